@@ -187,3 +187,54 @@ def layer(sprite, part, dx=0, dy=0, line=OUTLINE):
 def part(text, legend, shade=True, w=None, h=None):
     """A template without an outline (to be layered and outlined later)."""
     return from_template(text, legend, w=w, h=h, outline=None, shade=shade)
+
+
+class Grid:
+    """A template being drawn with shapes: a grid of template characters."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.c = [['.'] * w for _ in range(h)]
+
+    def put(self, x, y, ch):
+        x, y = int(round(x)), int(round(y))
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.c[y][x] = ch
+
+    def ellipse(self, cx, cy, rx, ry, ch, only=None):
+        for y in range(self.h):
+            for x in range(self.w):
+                if ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1.0:
+                    if only is None or self.c[y][x] in only:
+                        self.c[y][x] = ch
+
+    def poly(self, pts, ch):
+        """Fill a polygon (pixel centres inside)."""
+        n = len(pts)
+        for y in range(self.h):
+            yc = y + 0.5
+            xs = []
+            for i in range(n):
+                (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % n]
+                if (y0 <= yc < y1) or (y1 <= yc < y0):
+                    xs.append(x0 + (yc - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[::2], xs[1::2]):
+                for x in range(self.w):
+                    if a <= x + 0.5 < b:
+                        self.c[y][x] = ch
+
+    def line(self, x0, y0, x1, y1, ch):
+        n = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+        for i in range(n + 1):
+            t = i / n
+            self.put(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, ch)
+
+    def text(self, tpl, dx, dy):
+        for y, row in enumerate(tpl.strip('\n').split('\n')):
+            for x, ch in enumerate(row):
+                if ch != '.':
+                    self.put(dx + x, dy + y, ch)
+
+    def template(self):
+        return '\n'.join(''.join(r) for r in self.c)
