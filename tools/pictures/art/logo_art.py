@@ -60,14 +60,16 @@ def _letters(width, height, font_px, bold, spacing):
     return _dilate(grid, width, height, bold) if bold else grid
 
 
-def render_logo(width=410, height=129, font_px=112, bold=4, rim=3, outline=3, spacing=-6):
+def render_logo(width=410, height=129, font_px=104, bold=4, rim=3, outline=3, spacing=-6,
+                top_margin=14):
+    """The lettering, centred below a free band of top_margin rows for the leaves."""
     inner = max(1, outline + rim)
-    core = _letters(width - 2 * inner, height - 2 * inner, font_px, bold, spacing)
-    cw, ch = width - 2 * inner, height - 2 * inner
+    cw, ch = width - 2 * inner, height - 2 * inner - top_margin
+    core = _letters(cw, ch, font_px, bold, spacing)
     body = [[False] * width for _ in range(height)]
     for y in range(ch):
         for x in range(cw):
-            body[y + inner][x + inner] = core[y][x]
+            body[y + inner + top_margin][x + inner] = core[y][x]
     with_rim = _dilate(body, width, height, rim)
     with_outline = _dilate(with_rim, width, height, outline)
     top = min(y for y in range(height) if any(body[y]))
@@ -107,25 +109,33 @@ def render_logo(width=410, height=129, font_px=112, bold=4, rim=3, outline=3, sp
 
 
 def decorate(c: Canvas, scale=1.0):
-    """Two leaves sprouting from the top of the logo and a sparkle: the forest's call."""
+    """Two leaves sprouting from the top of the テ and a sparkle over the ア: the
+    forest's call."""
     w, h = c.w, c.h
-    # find the top of the third letter (テ) to plant the leaves on
-    x_leaf = int(w * 0.62)
+    x_leaf = int(w * 0.61)
     top = next((y for y in range(h) if c.px[y][x_leaf] != '.'), 10)
     s = scale
+    c.vline(x_leaf, int(top - 6 * s), top + 1, 'c')
+    c.vline(x_leaf + 1, int(top - 6 * s), top + 1, 'c')
     for flip in (-1, 1):
-        leaf = [(x_leaf, top + 2), (x_leaf + flip * 14 * s, top - 9 * s),
-                (x_leaf + flip * 22 * s, top - 6 * s), (x_leaf + flip * 10 * s, top + 1)]
-        if min(p[1] for p in leaf) < 0:
+        base_x, base_y = x_leaf + (1 if flip > 0 else 0), top - 6 * s
+        tip = (base_x + flip * 26 * s, base_y - 12 * s)
+        mid = ((base_x + tip[0]) / 2, (base_y + tip[1]) / 2)
+        nx, ny = 5 * s, 9 * s  # the leaf's half-width across its midrib
+        leaf = [(base_x, base_y), (mid[0] - flip * 2 * s, mid[1] - ny + 2 * s), tip,
+                (mid[0] + flip * 2 * s, mid[1] + nx)]
+        if min(p[1] for p in leaf) < 1:
             continue
-        c.polygon([(x + 0.5, y + 0.5) for x, y in leaf], 'a')
-        c.line(x_leaf, top + 1, int(x_leaf + flip * 18 * s), int(top - 7 * s), '9')
-    sx, sy = int(w * 0.93), int(h * 0.14)
-    for d in range(int(6 * s) + 1):
+        c.polygon(leaf, 'a')
+        c.polygon([leaf[0], leaf[1], leaf[2]], '9')
+        c.line(int(base_x), int(base_y), int(tip[0]), int(tip[1]), 'c')
+    sx, sy = int(w * 0.94), int(h * 0.13)
+    for d in range(int(7 * s) + 1):
         for dx, dy in ((d, 0), (-d, 0), (0, d), (0, -d)):
-            c.set(sx + dx, sy + dy, 'l' if d < 3 * s else '8')
-    c.set(sx + 1, sy + 1, '8')
-    c.set(sx - 1, sy - 1, '8')
+            c.set(sx + dx, sy + dy, 'l' if d < 4 * s else '8')
+    for dx, dy in ((1, 1), (-1, -1), (1, -1), (-1, 1)):
+        c.set(sx + dx, sy + dy, 'l')
+        c.set(sx + 2 * dx, sy + 2 * dy, '8')
 
 
 def outline_additions(c: Canvas):
@@ -133,7 +143,7 @@ def outline_additions(c: Canvas):
     edge = []
     for y in range(c.h):
         for x in range(c.w):
-            if c.px[y][x] == '.' and any(c.get(x + dx, y + dy) in ('a', '9', '8', 'l')
+            if c.px[y][x] == '.' and any(c.get(x + dx, y + dy) in ('a', '9', 'c', '8', 'l')
                                          for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
                 edge.append((x, y))
     for x, y in edge:

@@ -109,7 +109,7 @@ def meadow(c: Canvas):
     for y in range(122, H):
         for x in range(W):
             n = smooth_noise(x, y, 400, 9, 40)
-            k = 'a' if n > 0.4 else 'c'
+            k = 'a' if n > 0.28 or (n > 0.22 and dither(x, y, 0.5)) else 'c'
             if y < 124:
                 k = '9'
             c.px[y][x] = k
@@ -139,16 +139,16 @@ def main():
     forest(c)
     meadow(c)
 
-    logo = logo_art.render_logo(width=270, height=86, font_px=76, bold=3, rim=2, outline=2,
-                                spacing=-4)
-    logo_art.decorate(logo, scale=0.66)
+    logo = logo_art.render_logo(width=270, height=92, font_px=72, bold=3, rim=2, outline=2,
+                                spacing=-4, top_margin=12)
+    logo_art.decorate(logo, scale=0.7)
     logo_art.outline_additions(logo)
     # a soft shadow, then the logo
     for y in range(logo.h):
         for x in range(logo.w):
             if logo.px[y][x] != '.':
-                c.set(65 + x + 3, 8 + y + 3, '1')
-    c.paste(logo, 65, 8)
+                c.set(65 + x + 3, 2 + y + 3, '1')
+    c.paste(logo, 65, 2)
 
     hero = sprite_at(0, 0)
     creature = sprite_at(256, 96)

@@ -148,23 +148,25 @@ def _(c):
 @tile_def(9, 'bramble', 'thorny bramble barrier over the woods (solid)')
 def _(c):
     woods(c, seed=1)
-    vines = [(0, 26, 31, 6), (0, 8, 31, 24), (4, 31, 20, 0), (14, 31, 30, 2), (25, 31, 8, 0),
-             (0, 16, 31, 14)]
+    vines = [(-2, 27, 33, 5), (-2, 7, 33, 25), (4, 33, 21, -2), (13, 33, 31, -1), (26, 33, 7, -2),
+             (-2, 16, 33, 15)]
+    for x0, y0, x1, y1 in vines:
+        c.line(x0, y0, x1, y1, 'e', width=5)
     for x0, y0, x1, y1 in vines:
         c.line(x0, y0, x1, y1, 'd', width=3)
     for x0, y0, x1, y1 in vines:
-        c.line(x0, y0, x1, y1, 'u')
-    # thorns
+        c.line(x0, y0 - 1, x1, y1 - 1, 'u')
     for x0, y0, x1, y1 in vines:
-        for i in range(1, 6):
-            x = round(x0 + (x1 - x0) * i / 6)
-            y = round(y0 + (y1 - y0) * i / 6)
-            side = -1 if i % 2 else 1
-            c.set(x, y + side * 2, 'm')
-            c.set(x + 1, y + side * 3, 'l')
-    for x, y in ((6, 12), (22, 20), (12, 27), (27, 9)):
-        c.set(x, y, 'r')
-        c.set(x + 1, y, 's')
+        for i in range(1, 7):
+            x = round(x0 + (x1 - x0) * i / 7)
+            y = round(y0 + (y1 - y0) * i / 7)
+            side = -1 if (i + x0) % 2 else 1
+            c.set(x, y + side * 2, 'n')
+            c.set(x, y + side * 3, 'm')
+            c.set(x + side, y + side * 4, 'l')
+    for x, y in ((6, 12), (22, 20), (12, 27), (27, 9), (17, 4)):
+        c.disc(x, y, 1.2, 'r')
+        c.set(x, y - 1, 's')
 
 
 @tile_def(10, 'earth', 'earth with stones, below the grass (solid)')
@@ -200,9 +202,11 @@ def _(c):
 def plaster(c, seed=32):
     for y in range(32):
         for x in range(32):
-            n = smooth_noise(x, y, 32, seed, 8)
-            k = '7' if n > 0.3 else '6'
-            if noise(x, y, seed) < 0.04:
+            n = smooth_noise(x, y, 32, seed, 4)
+            k = '7'
+            if n < 0.3 and dither(x, y, 0.3):
+                k = '6'
+            if noise(x, y, seed) < 0.03:
                 k = '6'
             c.set(x, y, k)
 
@@ -368,28 +372,37 @@ def _(c):
     bricks(c, 16, 8, 'r', 's', '2', '3', seed=40, speckle='2')
 
 
-@tile_def(41, 'roof', 'red roof tiles (solid)')
+@tile_def(41, 'roof', 'red roof shingles (solid)')
 def _(c):
     c.rect(0, 0, 32, 32, '2')
-    for row in range(4):
-        y = row * 8
+    shingle = Canvas(8, 10)
+    for yy in range(10):
+        for xx in range(8):
+            dx = xx - 3.5
+            if yy < 6 or dx * dx / 16 + (yy - 5.5) ** 2 / 16 <= 1:
+                shingle.px[yy][xx] = 'r'
+    for yy in range(10):
+        for xx in range(8):
+            if shingle.px[yy][xx] == '.':
+                continue
+            below = shingle.get(xx, yy + 1)
+            if below == '.' or yy == 9:
+                shingle.px[yy][xx] = '2'
+            elif xx in (1, 2) and yy < 7:
+                shingle.px[yy][xx] = 's'
+            elif xx == 7 or (xx == 6 and yy > 5):
+                shingle.px[yy][xx] = '2' if xx == 7 else 'r'
+    shingle.set(2, 1, 't')
+    for row in range(4, -2, -1):
+        y = row * 8 - 2
         shift = (row % 2) * 4
         for col in range(-1, 5):
             x = col * 8 + shift
-            for yy in range(8):
+            for yy in range(10):
                 for xx in range(8):
-                    dx = xx - 3.5
-                    # scalloped bottom edge
-                    if yy > 5 and abs(dx) > 3.5 - (7 - yy) * 1.4:
-                        continue
-                    k = 'r'
-                    if xx == 0 or yy == 0:
-                        k = 's'
-                    elif xx == 7 or yy >= 6:
-                        k = '2'
-                    elif xx == 1 and yy < 5:
-                        k = 's'
-                    c.wrap_set(x + xx, y + yy, k)
+                    k = shingle.px[yy][xx]
+                    if k != '.':
+                        c.wrap_set(x + xx, y + yy, k)
 
 
 @tile_def(42, 'floorboards', 'wooden floor planks (solid)')
@@ -688,16 +701,14 @@ def _(c):
 def _(c):
     for y in range(32):
         for x in range(32):
-            light = ((x // 16) + (y // 16)) % 2 == 0
-            k = 'l' if light else 'p'
-            if light and smooth_noise(x, y, 32, 106, 8) > 0.7:
-                k = 'm'
-            if not light and smooth_noise(x, y, 32, 107, 8) > 0.72:
-                k = 'o'
+            light = ((x // 8) + (y // 8)) % 2 == 0
+            vein = abs(smooth_noise(x, y, 32, 106, 4) - 0.5) < 0.035
+            k = ('l' if not vein else 'm') if light else ('o' if not vein else 'n')
+            if x % 8 == 7 or y % 8 == 7:
+                k = 'm' if light else 'p'
             c.set(x, y, k)
     c.hline(0, 31, 0, 'k')
     c.hline(0, 31, 31, 'e')
-    c.vline(31, 0, 31, 'n')
 
 
 @tile_def(107, 'dark_stone', 'dark castle stone bricks (solid)')
@@ -817,27 +828,29 @@ def _(c):
     c.ellipse(17, 27, 2, 1.3, 'p')
 
 
-@tile_def(136, 'sand', 'sand (solid)')
-def _(c):
+def sand(c):
     for y in range(32):
         for x in range(32):
-            n = smooth_noise(x, y, 32, 136, 8)
-            k = '6' if n > 0.4 else 'v'
-            if n > 0.7 and dither(x, y, 0.5):
-                k = '7'
+            n = smooth_noise(x, y, 32, 136, 4)
+            k = '6'
+            if n < 0.3 and dither(x, y, 0.35):
+                k = 'v'
+            if (y + int(3 * smooth_noise(x, 0, 32, 137, 4))) % 8 == 0 and noise(x, y, 136) < 0.7:
+                k = 'v'
             c.set(x, y, k)
     c.hline(0, 31, 0, '7')
-    for x, y in ((5, 9), (19, 15), (27, 24), (10, 26)):
-        c.set(x, y, '4')
-        c.set(x + 1, y, '7')
+    for x, y in ((5, 10), (19, 15), (27, 26), (10, 27), (24, 4)):
+        c.set(x, y, '7')
+        c.set(x + 1, y + 1, '4')
+
+
+tile_def(136, 'sand', 'sand (solid)')(sand)
+TILE_SAND = sand
 
 
 @tile_def(137, 'sand_grass', 'sand with beach grass on top (solid)')
 def _(c):
-    for y in range(32):
-        for x in range(32):
-            n = smooth_noise(x, y, 32, 136, 8)
-            c.set(x, y, '6' if n > 0.4 else 'v')
+    TILE_SAND(c)
     c.rect(0, 0, 32, 6, SKY)
     c.hline(0, 31, 6, '7')
     grass_blades(c, 7, seed=137, tall=7, keys=('u', 'a'))
