@@ -1438,6 +1438,19 @@ def message_panel():
 
 # ================================================================ writing
 
+def tile_class(code):
+    """How the game treats a tile code."""
+    if 192 <= code <= 196:
+        return 'ladder'
+    if 197 <= code <= 199:
+        return 'water'
+    if 224 <= code <= 228:
+        return 'door'
+    if code == 229:
+        return 'doorway'
+    return 'solid' if code % 32 >= 8 else 'free'
+
+
 PANEL = ('message_panel', 0, 256, 426, 123, None,
          'the message panel: olive with a border; its inside (4,259)-(422,374) stays plain')
 CELLS = [
@@ -1470,8 +1483,11 @@ def main():
         '# 229 the doorway; every other code is free space the hero walks through.',
         '# Written by tools/pictures/art/tiles_art.py.',
         '#',
-        '# code  name               what it shows',
+        '# code  class     name               what it shows',
     ]
+    areas = {0: 'forest and sky', 1: 'the village', 2: 'caves', 3: 'the castle and the tower',
+             4: 'the lake world', 5: 'more scenery', 6: 'ladders, water and more solid ground',
+             7: 'locked doors, the doorway and more'}
     names = set()
     for code, name, description, canvas in sorted(TILES, key=lambda t: t[0]):
         row, col = divmod(code, 32)
@@ -1479,7 +1495,9 @@ def main():
         names.add(full + '.txt')
         canvas.save(os.path.join(folder, full + '.txt'), f'tile {code}: {description}')
         manifest.append(f'{full} {col * 32} {row * 32} 32 32 - - tile {code}: {description}')
-        legend.append(f'{code:4d}  {name:<18} {description}')
+        if col == 0 or not legend[-1].strip():
+            legend += ['', f'# row {row}: {areas[row]}']
+        legend.append(f'{code:4d}  {tile_class(code):<9} {name:<18} {description}')
     manifest.append('')
     for name, x, y, w, h, draw, description in CELLS:
         draw().save(os.path.join(folder, name + '.txt'), description)
