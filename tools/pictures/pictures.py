@@ -28,7 +28,13 @@ Usage:
       MakeTileSheet) to the generated folder.
 
   pictures.py preview [--pictures DIR] --out DIR
-      Writes only the PNG pictures (for drawing sessions): quick to rerun.
+      Writes only the PNG pictures (for drawing sessions): quick to rerun, and
+      it still writes them when the check finds faults, to show what is wrong.
+
+The tile sheet's sources, the title logo and the splash are drawn by the
+scripts in tools/pictures/art (tiles_art.py, logo_art.py, splash_art.py),
+which write the text sources above; rerun the one you change and commit its
+output with it.  The build reads only the committed text.
 """
 
 from __future__ import annotations
@@ -57,16 +63,20 @@ def load_all(pictures_dir):
     return palette, sheets, splash
 
 
+def check_loaded(palette, sheets) -> list[str]:
+    problems = []
+    for sheet in sheets:
+        problems += sheetlib.check_sheet(sheet, palette)
+    return problems
+
+
 def check(pictures_dir) -> list[str]:
     """All faults found, as 'file:line: problem' messages."""
     try:
         palette, sheets, _ = load_all(pictures_dir)
     except PictureError as e:
         return [str(e)]
-    problems = []
-    for sheet in sheets:
-        problems += sheetlib.check_sheet(sheet, palette)
-    return problems
+    return check_loaded(palette, sheets)
 
 
 def _fonts():
@@ -112,18 +122,17 @@ def main(argv=None) -> int:
     p_preview.add_argument('--out', required=True)
     args = parser.parse_args(argv)
 
-    problems = check(args.pictures)
-    if problems:
-        for problem in problems:
-            print(problem, file=sys.stderr)
-        print(f'pictures: {len(problems)} problem(s) found', file=sys.stderr)
-        if args.command != 'preview':
-            return 1
     try:
         palette, sheets, splash = load_all(args.pictures)
+        problems = check_loaded(palette, sheets)
     except PictureError as e:
-        print(e, file=sys.stderr)
-        return 1
+        palette, problems = None, [str(e)]
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    if problems:
+        print(f'pictures: {len(problems)} problem(s) found', file=sys.stderr)
+        if args.command != 'preview' or palette is None:
+            return 1
     if args.command == 'check':
         return 0
     if args.command == 'preview':

@@ -66,8 +66,8 @@ def read_palette(path: str) -> Palette:
     try:
         with open(path, encoding='utf-8') as f:
             lines = f.read().splitlines()
-    except OSError as e:
-        raise PictureError(f'{path}: cannot read the palette: {e.strerror}')
+    except (OSError, UnicodeDecodeError) as e:
+        raise PictureError(f'{path}: cannot read the palette: {getattr(e, "strerror", None) or e}')
     for number, line in enumerate(lines, 1):
         text = line.strip()
         if not text or text.startswith('#'):
@@ -135,8 +135,8 @@ def read_manifest(path: str) -> list[Row]:
     try:
         with open(path, encoding='utf-8') as f:
             lines = f.read().splitlines()
-    except OSError as e:
-        raise PictureError(f'{path}: cannot read the manifest: {e.strerror}')
+    except (OSError, UnicodeDecodeError) as e:
+        raise PictureError(f'{path}: cannot read the manifest: {getattr(e, "strerror", None) or e}')
     rows, seen = [], {}
     for number, line in enumerate(lines, 1):
         text = line.split('#', 1)[0].strip()
