@@ -223,8 +223,8 @@ def water(c: Canvas, y0=0, seed=40, deep=False):
             if n > 0.62:
                 k = 'i' if dither(x, y, (n - 0.62) * 2.5) else 'h'
             elif n < 0.3:
-                k = 'f' if dither(x, y, (0.3 - n) * 3) else 'h'
-            if deep and n < 0.2:
+                k = 'g' if dither(x, y, (0.3 - n) * 2) else 'h'
+            if deep and n < 0.16 and dither(x, y, 0.5):
                 k = 'f'
             c.set(x, y, k)
     for i in range(4):
@@ -237,12 +237,12 @@ def sea(c: Canvas, seed=50):
     """Underwater-coloured background of the lake world (no swimming: scenery)."""
     for y in range(32):
         for x in range(32):
-            n = smooth_noise(x, y, 32, seed, 4)
-            k = 'g' if n > 0.35 else ('f' if dither(x, y, (0.35 - n) * 3) else 'g')
-            c.set(x, y, k)
-    # faint light rays
+            n = smooth_noise(x, y, 32, seed, 2)
+            c.set(x, y, 'f' if n < 0.32 and dither(x, y, (0.32 - n) * 2.5) else 'g')
+    # faint light rays slanting down
     for x0 in (4, 19):
         for y in range(32):
-            x = x0 + y // 4
-            if dither(x, y, 0.3):
-                c.set(x % 32, y, 'h')
+            for w in range(3):
+                x = x0 + y // 4 + w
+                if dither(x, y, 0.25 if w != 1 else 0.4):
+                    c.set(x % 32, y, 'b' if c.get(x % 32, y) == 'g' else c.get(x % 32, y))

@@ -861,10 +861,13 @@ def _(c):
 
 @tile_def(138, 'wet_rock', 'wet lake rock (solid)')
 def _(c):
-    rock_texture(c, 0, 0, 32, 32, keys=('j', 'b', 'g', 'e'), seed=138, crack='1')
-    c.hline(0, 31, 0, 'k')
-    c.hline(0, 31, 1, 'j')
-    c.hline(0, 31, 31, '1')
+    c.rect(0, 0, 32, 32, 'e')
+    for x, y, w, h in ((0, 0, 13, 11), (13, 0, 19, 9), (0, 11, 9, 11), (9, 9, 14, 13),
+                       (23, 9, 9, 12), (0, 22, 16, 10), (16, 22, 16, 10)):
+        block(c, x, y, w, h, 'g', 'b', '1', seed=x + y, speckle='f')
+        c.set(x + 1, y + 1, 'j')
+        c.set(x + 2, y + 1, 'j')
+    c.hline(0, 31, 0, 'j')
 
 
 @tile_def(139, 'coral_block', 'hard coral block (solid)')
