@@ -120,11 +120,12 @@ ROOM = [
 
 # Sprites of the character sheet: (colour x, y, mask x, y, w, h, screen x, y).
 SPRITES = [
-    (256, 96, 672, 96, 32, 32, 110, 224),   # the strange creature
-    (0, 128, 416, 128, 32, 32, 360, 224),   # an enemy of the first four-cell row
-    (64, 256, 480, 256, 32, 32, 440, 224),  # an enemy of the third four-cell row
-    (0, 32, 416, 32, 32, 32, 300, 96),      # a key lying on the branch
-    (0, 0, 416, 0, 32, 32, 208, 96),        # the hero, walking right
+    (256, 96, 672, 96, 32, 32, 240, 96),    # the strange creature, on the branch
+    (0, 288, 416, 288, 32, 32, 380, 36),    # a bird of the four-cell rows
+    (0, 256, 416, 256, 32, 32, 440, 120),   # a ghost of the four-cell rows
+    (0, 128, 416, 128, 32, 32, 40, 128),    # a skull in the woods
+    (0, 32, 416, 32, 32, 32, 288, 96),      # a key lying on the branch
+    (0, 0, 416, 0, 32, 32, 196, 96),        # the hero, walking right
 ]
 
 
