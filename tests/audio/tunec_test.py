@@ -113,6 +113,8 @@ class Compiler(unittest.TestCase):
          "a tie (-) must lead to the same note"),
         (HEAD + "V:a program=1 channel=1\n|: C8 | [1 D8 :| E8 |\n", 7,
          "needs a second ending"),
+        (HEAD + "V:a program=1 channel=1\n|: C8 | [1 D8 | E8 |\n", 7,
+         "a first ending [1 without its :|"),
         (HEAD + "V:a program=1 channel=1\n| C4 D2 $2 |\n", 7,
          "'$' at column 9"),
         (HEAD + "V:a program=1 channel=1\n| C/64 C7 z63/64 |\n", 7,

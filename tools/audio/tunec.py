@@ -542,9 +542,12 @@ class Parser:
         a :| without its |: goes back to the start."""
         played = []
         start = 0
+        first_ending = None         # a [1 still waiting for its :|
         for index, bar in enumerate(bars):
             if bar.open:
                 start = index
+            if bar.ending == 1:
+                first_ending = bar.lineno
             if bar.ending == 2 and (index == 0 or not bars[index - 1].close):
                 self.fail(bar.lineno, "a second ending [2 that does not follow "
                           "a :|")
@@ -560,6 +563,9 @@ class Parser:
                     self.fail(bar.close, "a first ending [1 needs a second "
                               "ending [2 after its :|")
                 start = index + 1
+                first_ending = None
+        if first_ending is not None:
+            self.fail(first_ending, "a first ending [1 without its :|")
         return played
 
     @staticmethod
