@@ -1,0 +1,59 @@
+// The game starts on the data files our tools build, and its own reader sees
+// the message file as we meant it: every message of the story complete, its
+// pages within the panel's four lines, in Shift-JIS.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "platform/headless/simulator.h"
+
+namespace miltea {
+namespace {
+
+// The game finds its data in the working directory.
+class InDataDir {
+ public:
+  InDataDir() {
+    char here[PATH_MAX];
+    if (getcwd(here, sizeof here) != nullptr) previous_ = here;
+    EXPECT_EQ(chdir(MILTEA_DATA_DIR), 0) << MILTEA_DATA_DIR;
+  }
+  ~InDataDir() {
+    if (!previous_.empty()) {
+      EXPECT_EQ(chdir(previous_.c_str()), 0);
+    }
+  }
+
+ private:
+  std::string previous_;
+};
+
+TEST(KaiwaFileTest, TheGameReadsEveryMessageOfTheStory) {
+  InDataDir here;
+  Simulator sim(KeyScript{}, 1);
+  const Game& g = sim.game();
+  EXPECT_EQ(g.ScratchB, 41);
+  for (int m = 0; m <= 41; ++m) {
+    int text_lines = 0;
+    int j = 0;
+    for (; j < kMessageLines && g.Messages[m][j] != "*"; ++j) {
+      const std::string& line = g.Messages[m][j];
+      if (!line.empty() && line[0] == '@') {
+        text_lines = 0;
+        continue;
+      }
+      EXPECT_NE(line.substr(0, 1), "*") << "message " << m << " line " << j;
+      EXPECT_LE(++text_lines, 4) << "message " << m << " line " << j;
+    }
+    EXPECT_LT(j, kMessageLines) << "message " << m << " has no \"*\"";
+  }
+  for (int m = 42; m < kMessages; ++m) EXPECT_EQ(g.Messages[m][0], "") << m;
+  // Shift-JIS as the panel draws it: the knight's name in yellow, then "「".
+  EXPECT_EQ(g.Messages[0][0].substr(0, 2), "+1");
+  EXPECT_EQ(g.Messages[0][1].substr(0, 2), "\x81\x75");
+}
+
+}  // namespace
+}  // namespace miltea
