@@ -1,0 +1,4 @@
+// ミルテア: the game.
+#include "platform/sdl/sdl_game.h"
+
+int main() { return miltea::RunGameWindow(); }

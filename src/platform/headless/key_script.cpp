@@ -1,0 +1,87 @@
+#include "platform/headless/key_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+namespace miltea {
+
+namespace {
+
+bool ParseNumber(const std::string& word, std::int64_t& out) {
+  auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return err == std::errc() && end == word.data() + word.size();
+}
+
+int VirtualKeyNamed(const std::string& name) {
+  static const std::pair<const char*, int> names[] = {
+      {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP},   {"DOWN", VK_DOWN},
+      {"Z", VK_Z},       {"X", VK_X},         {"SPACE", VK_SPACE},
+  };
+  for (auto [n, vk] : names)
+    if (name == n) return vk;
+  return 0;
+}
+
+}  // namespace
+
+bool HeldKeys::Holds(int virtual_key) const {
+  return std::find(virtual_keys.begin(), virtual_keys.end(), virtual_key) != virtual_keys.end();
+}
+
+KeyScript KeyScript::Parse(const std::string& text) {
+  KeyScript script;
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    auto fail = [&](const std::string& why) {
+      throw KeyScriptError("line " + std::to_string(number) + ": " + why);
+    };
+    if (std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    std::string first, second, extra;
+    if (!(words >> first)) continue;
+    words >> second;
+    if (words >> extra) fail("unexpected \"" + extra + "\" after the keys");
+
+    if (first == "seed") {
+      std::int64_t seed;
+      if (!script.changes_.empty()) fail("a seed line must come before the first tick line");
+      if (script.seed) fail("a second seed line");
+      if (second.empty() || !ParseNumber(second, seed) || seed < 0)
+        fail("seed needs a non-negative whole number");
+      script.seed = static_cast<std::uint64_t>(seed);
+      continue;
+    }
+
+    Change change;
+    if (!ParseNumber(first, change.tick) || change.tick < 1)
+      fail("\"" + first + "\" is not a tick number (1 or more)");
+    if (!script.changes_.empty() && change.tick <= script.changes_.back().tick)
+      fail("tick " + first + " does not come after tick " + std::to_string(script.changes_.back().tick));
+    if (second.empty()) fail("tick " + first + " has no keys (write - for none)");
+    if (second != "-") {
+      std::istringstream names(second);
+      std::string name;
+      while (std::getline(names, name, '+')) {
+        if (int vk = VirtualKeyNamed(name); vk != 0) {
+          change.keys.virtual_keys.push_back(vk);
+        } else if (name.size() == 2 && name[0] == 'J' && name[1] >= '0' && name[1] <= '9') {
+          change.keys.joystick.set(name[1] - '0');
+        } else {
+          fail("unknown key \"" + name + "\" (keys: LEFT RIGHT UP DOWN Z X SPACE J0..J9, joined by +)");
+        }
+      }
+    }
+    script.changes_.push_back(std::move(change));
+  }
+  return script;
+}
+
+const HeldKeys& KeyScript::At(std::int64_t tick) const {
+  auto after = std::upper_bound(changes_.begin(), changes_.end(), tick,
+                                [](std::int64_t t, const Change& c) { return t < c.tick; });
+  return after == changes_.begin() ? none_ : std::prev(after)->keys;
+}
+
+}  // namespace miltea

@@ -1,0 +1,52 @@
+// The simulator's input: which keys are held from which tick on.
+//
+//   # a comment
+//   seed 42          (only before the first tick line)
+//   1 -              (from tick 1 on, nothing held)
+//   40 Z+RIGHT       (from tick 40 on, Z and Right held)
+//   52 J5            (joystick input 5 on)
+//
+// Key names: LEFT RIGHT UP DOWN Z X SPACE and J0..J9 for the joystick inputs.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace miltea {
+
+class KeyScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct HeldKeys {
+  std::vector<int> virtual_keys;
+  std::bitset<kJoyInputs> joystick;
+  bool Holds(int virtual_key) const;
+};
+
+class KeyScript {
+ public:
+  // Throws KeyScriptError naming the line and the problem.
+  static KeyScript Parse(const std::string& text);
+
+  std::optional<std::uint64_t> seed;
+  // Keys held on this tick (nothing before the first line).
+  const HeldKeys& At(std::int64_t tick) const;
+
+ private:
+  struct Change {
+    std::int64_t tick;
+    HeldKeys keys;
+  };
+  std::vector<Change> changes_;
+  HeldKeys none_;
+};
+
+}  // namespace miltea

@@ -1,0 +1,21 @@
+#include "platform/headless/simulator.h"
+
+#include "platform/headless/trace.h"
+
+namespace miltea {
+
+Simulator::Simulator(KeyScript keys, std::uint64_t seed) : platform_(std::move(keys), seed) {
+  game_ = std::make_unique<Game>(platform_);
+  game_->Start();
+  platform_.TakeSoundLog();  // the players opening at start-up belong to no tick
+}
+
+std::string Simulator::Tick() {
+  if (tick_ > 0) platform_.BetweenTicks(100);
+  ++tick_;
+  platform_.BeginTick(tick_);
+  game_->Timer1Timer();
+  return TraceLine(*game_, tick_, platform_.TakeSoundLog());
+}
+
+}  // namespace miltea

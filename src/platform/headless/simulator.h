@@ -1,0 +1,34 @@
+// The game run tick by tick with no window and no audio device: the engine
+// behind miltea-sim, and what scenario tests drive directly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/game.h"
+
+namespace miltea {
+
+class Simulator {
+ public:
+  // Reads the data files from the working directory. Throws StartupError
+  // like the game does when one is missing or damaged.
+  Simulator(KeyScript keys, std::uint64_t seed);
+
+  // Runs the next tick (the first is the boot step) and returns its trace line.
+  std::string Tick();
+
+  std::int64_t tick() const { return tick_; }
+  Game& game() { return *game_; }
+  HeadlessPlatform& platform() { return platform_; }
+
+ private:
+  HeadlessPlatform platform_;
+  std::unique_ptr<Game> game_;
+  std::int64_t tick_ = 0;
+};
+
+}  // namespace miltea

@@ -1,0 +1,133 @@
+#include "platform/media_length.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+namespace miltea {
+
+namespace {
+
+std::uint32_t Le(std::string_view b, std::size_t at, int n) {
+  std::uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+std::uint32_t Be(std::string_view b, std::size_t at, int n) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+std::optional<int> Fail(std::string* why, const char* reason) {
+  if (why != nullptr) *why = reason;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return out.str();
+}
+
+std::optional<int> WavLengthMs(std::string_view b, std::string* why) {
+  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE")
+    return Fail(why, "not a RIFF WAVE file");
+  std::uint32_t byte_rate = 0;
+  std::size_t at = 12;
+  while (at + 8 <= b.size()) {
+    std::string_view id = b.substr(at, 4);
+    std::uint32_t size = Le(b, at + 4, 4);
+    std::size_t body = at + 8;
+    if (id == "fmt ") {
+      if (size < 16 || body + 16 > b.size()) return Fail(why, "short fmt chunk");
+      byte_rate = Le(b, body + 8, 4);
+    } else if (id == "data") {
+      if (byte_rate == 0) return Fail(why, "data before fmt, or a zero byte rate");
+      std::uint64_t bytes = std::min<std::uint64_t>(size, b.size() - body);
+      return static_cast<int>(bytes * 1000 / byte_rate);
+    }
+    at = body + size + (size & 1);
+  }
+  return Fail(why, "no data chunk");
+}
+
+std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
+  if (b.size() < 14 || b.substr(0, 4) != "MThd") return Fail(why, "not a MIDI file");
+  std::uint32_t header = Be(b, 4, 4);
+  int tracks = static_cast<int>(Be(b, 10, 2));
+  int division = static_cast<int>(Be(b, 12, 2));
+  if (header < 6 || division == 0) return Fail(why, "bad MIDI header");
+  std::map<std::uint64_t, std::uint32_t> tempos;  // tick -> microseconds per quarter
+  std::uint64_t end_tick = 0;
+  std::size_t at = 8 + header;
+  for (int t = 0; t < tracks; ++t) {
+    if (at + 8 > b.size() || b.substr(at, 4) != "MTrk") return Fail(why, "missing MTrk chunk");
+    std::size_t len = Be(b, at + 4, 4);
+    std::size_t p = at + 8, stop = std::min(b.size(), p + len);
+    std::uint64_t tick = 0;
+    int running = 0;
+    auto vlq = [&](std::uint64_t& v) {
+      v = 0;
+      for (int i = 0; i < 4; ++i) {
+        if (p >= stop) return false;
+        unsigned char c = static_cast<unsigned char>(b[p++]);
+        v = (v << 7) | (c & 0x7F);
+        if (!(c & 0x80)) return true;
+      }
+      return false;
+    };
+    while (p < stop) {
+      std::uint64_t delta;
+      if (!vlq(delta)) return Fail(why, "bad delta time");
+      tick += delta;
+      int status = static_cast<unsigned char>(b[p]);
+      if (status & 0x80) ++p; else if (running) status = running; else return Fail(why, "data byte without status");
+      if (status == 0xFF) {
+        if (p >= stop) return Fail(why, "cut-off meta event");
+        int type = static_cast<unsigned char>(b[p++]);
+        std::uint64_t n;
+        if (!vlq(n) || p + n > stop) return Fail(why, "cut-off meta event");
+        if (type == 0x51 && n == 3) tempos[tick] = Be(b, p, 3);
+        p += n;
+        if (type == 0x2F) break;
+      } else if (status == 0xF0 || status == 0xF7) {
+        std::uint64_t n;
+        if (!vlq(n) || p + n > stop) return Fail(why, "cut-off sysex");
+        p += n;
+      } else {
+        running = status;
+        int kind = status & 0xF0;
+        p += (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+      }
+    }
+    end_tick = std::max(end_tick, tick);
+    at = at + 8 + len;
+  }
+  if (division & 0x8000) {  // SMPTE time: frames per second and ticks per frame
+    int fps = 256 - (division >> 8);
+    int per_frame = division & 0xFF;
+    if (fps <= 0 || per_frame <= 0) return Fail(why, "bad SMPTE division");
+    return static_cast<int>(end_tick * 1000 / (fps * per_frame));
+  }
+  double ms = 0, last_tick = 0, us_per_quarter = 500000;
+  for (auto [t, tempo] : tempos) {
+    if (t >= end_tick) break;
+    ms += (t - last_tick) * us_per_quarter / 1000.0 / division;
+    last_tick = static_cast<double>(t);
+    us_per_quarter = tempo;
+  }
+  ms += (end_tick - last_tick) * us_per_quarter / 1000.0 / division;
+  return static_cast<int>(ms);
+}
+
+}  // namespace miltea

@@ -1,0 +1,28 @@
+#include "shell/game.h"
+
+namespace miltea {
+
+Game::Game(Platform& platform) : platform_(platform) {
+  // The main window's components, in the order the window creates them.
+  Form1.bgm1 = platform.CreateMediaPlayer("bgm1");
+  Form1.bgm2 = platform.CreateMediaPlayer("bgm2");
+  Form1.bgm3 = platform.CreateMediaPlayer("bgm3");
+  Form1.oto1 = platform.CreateMediaPlayer("oto1");
+  Form1.oto2 = platform.CreateMediaPlayer("oto2");
+  Form1.oto3 = platform.CreateMediaPlayer("oto3");
+  Form1.oto4 = platform.CreateMediaPlayer("oto4");
+  Form1.oto5 = platform.CreateMediaPlayer("oto5");
+  Form1.oto6 = platform.CreateMediaPlayer("oto6");
+  Form1.bgm4 = platform.CreateMediaPlayer("bgm4");
+  Form1.bgm1->OnNotify = [this] { bgm1Notify(); };
+  Form1.bgm2->OnNotify = [this] { bgm2Notify(); };
+  Form1.bgm3->OnNotify = [this] { bgm3Notify(); };
+  Form1.bgm4->OnNotify = [this] { bgm4Notify(); };
+}
+
+void Game::Start() {
+  Form1Create();
+  Form2Create();
+}
+
+}  // namespace miltea

@@ -1,0 +1,215 @@
+// The whole state of the game, under the names the game has always used, and
+// every operation over it. Operations take no arguments: they hand each other
+// values through the state (the creature slot in Cur, the hero's tile in Step
+// and Cursor, the message number in MsgNo). Each operation is defined in the
+// folder of its subsystem.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/media_player.h"
+#include "platform/platform.h"
+#include "platform/rng.h"
+#include "world/world_layer.h"
+
+namespace miltea {
+
+enum GameModeValue : std::int32_t {
+  gmBoot = 0,
+  gmIntro = 1,
+  gmPlay = 2,
+  gmDialogue = 3,
+  gmSaveMenu = 4,
+  gmPaused = 8,
+  gmGameOver = 10,
+  gmEnding = 12,
+};
+
+// A start-up the game cannot recover from: a data file missing or unreadable.
+class StartupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CreatureSlot {
+  std::int32_t Kind = 0, X = 0, Y = 0, Dir = 0, Frame = 0, Phase = 0, HP = 0, ShotKind = 0,
+               ShotLife = 0, Spare = 0, ShotX = 0, ShotY = 0, ShotDX = 0, ShotDY = 0;
+};
+
+struct HeroShot {
+  std::int32_t X = 0, Y = 0, Age = 0, Dir = 0;  // Dir 0 = free slot
+};
+
+struct SpecialTile {
+  std::uint8_t RoomX = 0, RoomY = 0, Col = 0, Row = 0;
+};
+
+// The main timer: first tick after 3000 ms, then the boot step sets 100 ms.
+struct TimerControl {
+  int Interval = 3000;
+  bool Enabled = true;
+  int Generation = 0;  // bumped on every change, so the loop can restart its deadline
+  void Set(bool enabled, int interval) {
+    Enabled = enabled;
+    Interval = interval;
+    ++Generation;
+  }
+};
+
+// The main window: its picture (the splash, then the back buffer), the ten
+// media players and the timer.
+struct TForm1 {
+  Canvas Image1;
+  std::unique_ptr<MediaPlayer> bgm1, bgm2, bgm3, oto1, oto2, oto3, oto4, oto5, oto6, bgm4;
+  TimerControl Timer1;
+};
+
+// The hidden form that holds the pictures the game draws from and into.
+struct TForm2 {
+  Canvas Image1;  // saved screen (play area under a message or menu, strip while paused)
+  Canvas Image2;  // the current room's background
+  Canvas Image3;  // the character sheet
+  Canvas Image4;  // the tile sheet with the message panel and the title logo
+};
+
+inline constexpr int kCreatureSlots = 11;
+inline constexpr int kHeroShotSlots = 17;
+inline constexpr int kSpecialTiles = 201;
+inline constexpr int kMessages = 51;
+inline constexpr int kMessageLines = 51;
+
+class Game {
+ public:
+  explicit Game(Platform& platform);
+
+  // Program start: both forms are created, each running its FormCreate.
+  // Throws StartupError when a data file is missing or damaged.
+  void Start();
+
+  // ---- shell -------------------------------------------------------------
+  void Form1Create();  // TForm1.FormCreate
+  void Form2Create();  // TForm2.FormCreate
+  void Timer1Timer();  // one tick of the main loop
+  void BootStep();
+  void IntroStep();
+  void DialogueWait();
+  void PauseWait();
+  void GameOverWait();
+  void NewGame();
+  // The values both a new game and a loaded one start play from.
+  void SetPlayStartValues();
+  void PresentFrame();
+  void ClearStrip();
+  void ClearPanel();
+
+  // ---- world -------------------------------------------------------------
+  void LoadMap();
+  void EnterRoom();
+  void ChangeRoom();
+  void TileAction();
+
+  // ---- hero --------------------------------------------------------------
+  void PlayTick();
+
+  // ---- creatures ---------------------------------------------------------
+  void UpdateCreature();
+  void DrawCreature();
+  void DrawCreatureExtra();
+  void UpdateShot();
+  void HitCreature();
+
+  // ---- story -------------------------------------------------------------
+  void ReadMessages();
+  void ShowDialogue();
+  void TouchCreature();
+  void CheckStoryEvent();
+  void ShowItemGet();
+
+  // ---- saving ------------------------------------------------------------
+  void LoadGame();
+  void OpenSaveMenu();
+  void SaveMenuStep();
+
+  // ---- sound -------------------------------------------------------------
+  void bgm1Notify();
+  void bgm2Notify();
+  void bgm3Notify();
+  void bgm4Notify();
+  // Rewind, Play, Notify(true): how every field tune is started.
+  void StartFieldTune(MediaPlayer& tune);
+  // Notify(false), Stop: how a field tune is stopped.
+  void StopFieldTune(MediaPlayer& tune);
+  // bgm1, bgm2 or bgm3 for MusicNo 0, 1, 2.
+  MediaPlayer& FieldTune(std::int32_t music_no);
+
+  // ---- endings -----------------------------------------------------------
+  void GameOver();
+  void PlayEnding();
+
+  // ---- input and chance --------------------------------------------------
+  bool KeyDown(int virtual_key) { return platform_.KeyDown(virtual_key); }
+  bool JoyOn(int input) { return platform_.JoyState(input) == 1; }
+  // A uniform random integer 0..n-1.
+  int Random(int n) { return Rng.Below(n); }
+
+  Platform& platform() { return platform_; }
+
+  // ---- the state ---------------------------------------------------------
+  TForm1 Form1;
+  TForm2 Form2;
+  Pcg32 Rng;
+
+  std::int32_t GameMode = gmBoot;
+  std::int32_t FileHandle = 0;
+  std::int32_t RoomX = 0, RoomY = 0;
+  std::int32_t MusicNo = 0;
+  std::int32_t StoryStage = 0;
+  std::int32_t SaveSlot = 0;
+  std::int32_t MusicSwitched = 0;
+  std::int32_t PauseLatch = 0;
+  std::int32_t HeroX = 0, HeroY = 0;
+  std::int32_t SwordNo = 0;
+  std::int32_t Facing = 0;
+  std::int32_t WalkFrame = 0;
+  std::int32_t JumpState = 0;
+  std::int32_t SwordSwing = 0;
+  std::int32_t NextShot = 0;
+  std::int32_t HeroHP = 0;
+  std::int32_t HurtTimer = 0;
+  std::string LineBuffer;
+
+  // Scalars with one meaning per mode (see the notes in each mode's file).
+  std::int32_t Step = 0;
+  std::int32_t Cursor = 0;
+  std::int32_t ScratchA = 0;
+  std::int32_t ScratchB = 0;
+  std::int32_t TileCol = 0;
+  std::int32_t TileRow = 0;
+  std::int32_t Cur = 0;
+  std::int32_t MsgNo = 0;
+
+  WorldLayer TileLayer;
+  WorldLayer SpawnLayer;
+  std::array<HeroShot, kHeroShotSlots> HeroShots{};
+  std::array<CreatureSlot, kCreatureSlots> Creatures{};
+  std::array<std::uint8_t, 3> SaveExists{};
+  std::array<std::array<std::string, kMessageLines>, kMessages> Messages{};
+  std::array<std::uint8_t, 6> Items{};
+  std::array<std::uint8_t, kSpecialTiles> SpecialState{};
+  std::array<SpecialTile, kSpecialTiles> SpecialTiles{};
+
+ private:
+  void SwordHandOver(std::string_view name, std::int32_t stage, std::int32_t sword, int icon_x,
+                     std::string_view strip_text);
+  void FieldTuneNotify(MediaPlayer& tune);
+
+  Platform& platform_;
+};
+
+}  // namespace miltea

@@ -1,0 +1,103 @@
+// The main loop: one mode step per tick, chosen by GameMode, and the three
+// small waiting modes (a message on screen, the pause, the game over).
+#include "platform/colors.h"
+#include "platform/keys.h"
+#include "platform/shift_jis.h"
+#include "shell/game.h"
+
+namespace miltea {
+
+void Game::Timer1Timer() {
+  // The order of the tests is the game's own; any other value does nothing.
+  if (GameMode == gmBoot) BootStep();
+  else if (GameMode == gmIntro) IntroStep();
+  else if (GameMode == gmPlay) PlayTick();
+  else if (GameMode == gmEnding) PlayEnding();
+  else if (GameMode == gmGameOver) GameOverWait();
+  else if (GameMode == gmPaused) PauseWait();
+  else if (GameMode == gmSaveMenu) SaveMenuStep();
+  else if (GameMode == gmDialogue) DialogueWait();
+}
+
+// A message page is on screen. TileRow says how it ended (1: more pages,
+// 2: the message is over); Step latches the advance key so that holding it
+// turns one page only.
+void Game::DialogueWait() {
+  if (!KeyDown(VK_X) && !KeyDown(VK_Z) && !JoyOn(kJoyButton1) && !JoyOn(kJoyButton1 + 1)) {
+    Step = 0;
+    return;
+  }
+  if (Step != 0) return;
+  Step = 1;
+
+  if (TileRow == 1) {
+    ClearPanel();
+    ShowDialogue();
+  } else if (TileRow == 2) {
+    ClearPanel();
+    Form1.Image1.font.size = 10;
+    Form1.Image1.font.color = clAqua;
+    if (MsgNo >= 36) {
+      Form1.oto1->Play();
+      GameMode = gmEnding;  // the ending's own messages come back to it
+    } else if (MsgNo == 0) {
+      SwordHandOver("大地の剣", 1, 1, 224, "大地の剣");
+    } else if (MsgNo == 11) {
+      // The trailing blanks wipe the end of a longer name already in the strip.
+      SwordHandOver("炎の剣", 6, 2, 256, "炎の剣   ");
+    } else if (MsgNo == 29) {
+      SwordHandOver("光の剣", 14, 3, 288, "光の剣   ");
+    } else {
+      GameMode = gmPlay;
+      Form1.oto1->Play();
+    }
+  }
+}
+
+// The end of the message that gives a sword: the sword goes into the strip and
+// the item notice follows; that notice's message number (8) leads back to play.
+void Game::SwordHandOver(std::string_view name, std::int32_t stage, std::int32_t sword, int icon_x,
+                         std::string_view strip_text) {
+  LineBuffer = Sjis(name);
+  StoryStage = stage;
+  SwordNo = sword;
+  BitBlt(Form1.Image1.picture, 16, 328, 32, 32, Form2.Image3.picture, icon_x, 32, SRCCOPY);
+  Form1.Image1.TextOut(8, 362, Sjis(strip_text));
+  ShowItemGet();
+}
+
+// PauseLatch keeps the Space press that paused from resuming at once: the
+// first paused tick only clears it.
+void Game::PauseWait() {
+  if (PauseLatch != 0) {
+    PauseLatch = 0;
+    return;
+  }
+  if (!KeyDown(VK_SPACE)) return;
+  Form1.oto1->Play();
+  GameMode = gmPlay;
+  BitBlt(Form1.Image1.picture, 0, 320, 512, 64, Form2.Image1.picture, 0, 320, SRCCOPY);
+  PauseLatch = 1;
+}
+
+// Ten ticks of game over before a key is taken; then the save file in use is
+// loaded again, or, with none in use, the world is reloaded and the game goes
+// back to the intro.
+void Game::GameOverWait() {
+  Step += 1;
+  if (Step != 10) return;
+  Step = 9;
+  bool pressed = KeyDown(VK_SPACE) || KeyDown(VK_Z);
+  for (int input = kJoyButton1; input <= kJoyButton1 + 3; ++input) pressed = pressed || JoyOn(input);
+  if (!pressed) return;
+  Form1.oto1->Play();
+  if (SaveSlot == 4) {
+    LoadMap();
+    GameMode = gmBoot;
+  } else {
+    Cursor = SaveSlot;  // LoadGame reads the file number from Cursor
+    LoadGame();
+  }
+}
+
+}  // namespace miltea

@@ -1,0 +1,34 @@
+// The start of play: "はじめから" from the title menu.
+#include "platform/colors.h"
+#include "platform/shift_jis.h"
+#include "shell/game.h"
+
+namespace miltea {
+
+void Game::SetPlayStartValues() {
+  Step = ScratchA = ScratchB = TileCol = Cur = 0;
+  NextShot = StoryStage = HurtTimer = SwordNo = 0;
+  Facing = WalkFrame = SwordSwing = 0;
+  RoomX = RoomY = 0;
+  MusicNo = 1;
+  JumpState = 1;
+  HeroHP = 16;
+  HeroX = 208;
+  HeroY = 128;
+  HeroShots.fill(HeroShot{});
+}
+
+void Game::NewGame() {
+  Items.fill(0);
+  ClearStrip();
+  SetPlayStartValues();
+  Cursor = 0;
+  EnterRoom();
+  Form1.Image1.font.size = 12;
+  Form1.Image1.font.color = clLime;
+  BitBlt(Form1.Image1.picture, 397, 334, 99, 17, Form2.Image3.picture, 310, 482, SRCCOPY);
+  Form1.Image1.TextOut(404, 360, Sjis("ミモ君（６歳）"));
+  StartFieldTune(*Form1.bgm2);
+}
+
+}  // namespace miltea

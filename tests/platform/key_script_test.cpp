@@ -1,0 +1,60 @@
+#include "platform/headless/key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace miltea {
+namespace {
+
+TEST(KeyScriptTest, KeysHoldFromTheirTickUntilTheNextLine) {
+  KeyScript s = KeyScript::Parse(
+      "# intro skip, then walk\n"
+      "seed 7\n"
+      "\n"
+      "3 Z\n"
+      "5 RIGHT+X   # sword while walking\n"
+      "9 J5+SPACE\n"
+      "12 -\n");
+  ASSERT_TRUE(s.seed);
+  EXPECT_EQ(*s.seed, 7u);
+  EXPECT_TRUE(s.At(2).virtual_keys.empty());
+  EXPECT_TRUE(s.At(3).Holds(VK_Z));
+  EXPECT_TRUE(s.At(4).Holds(VK_Z));
+  EXPECT_TRUE(s.At(5).Holds(VK_RIGHT));
+  EXPECT_TRUE(s.At(5).Holds(VK_X));
+  EXPECT_FALSE(s.At(5).Holds(VK_Z));
+  EXPECT_TRUE(s.At(11).joystick.test(5));
+  EXPECT_TRUE(s.At(11).Holds(VK_SPACE));
+  EXPECT_TRUE(s.At(500).virtual_keys.empty());
+  EXPECT_FALSE(s.At(500).joystick.any());
+}
+
+TEST(KeyScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"1 Z\nseed 3\n", "line 2"},
+      {"5 Z\n5 X\n", "line 2: tick 5 does not come after tick 5"},
+      {"5 Z\n3 X\n", "line 2"},
+      {"1 Q\n", "line 1: unknown key \"Q\""},
+      {"1 J10\n", "unknown key \"J10\""},
+      {"1 Z++X\n", "unknown key \"\""},
+      {"abc Z\n", "line 1: \"abc\" is not a tick number"},
+      {"0 Z\n", "not a tick number"},
+      {"1\n", "has no keys"},
+      {"1 Z X\n", "unexpected \"X\""},
+      {"seed -1\n", "seed needs"},
+      {"seed 1\nseed 2\n", "line 2: a second seed line"},
+  };
+  for (const Case& c : cases) {
+    try {
+      KeyScript::Parse(c.text);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const KeyScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace miltea

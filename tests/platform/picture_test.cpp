@@ -1,0 +1,117 @@
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+
+namespace miltea {
+namespace {
+
+// A source whose pixel value tells where it came from: 0x00YYXX + base.
+Picture Numbered(int w, int h, Pixel base) {
+  Picture p(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.Set(x, y, base + (y << 8) + x);
+  return p;
+}
+
+TEST(BitBltTest, RasterOpsCombineBitwise) {
+  struct Case {
+    RasterOp op;
+    Pixel dst, src, expected;
+  } cases[] = {
+      {SRCCOPY, 0x123456, 0xABCDEF, 0xABCDEF},
+      {SRCAND, 0xF0F0F0, 0x3C3C3C, 0x303030},
+      {SRCPAINT, 0x0F0000, 0x00F000, 0x0FF000},
+      {SRCAND, 0xFFFFFF, 0x000000, 0x000000},  // a mask's opaque pixel
+      {SRCAND, 0x123456, 0xFFFFFF, 0x123456},  // a mask's clear pixel
+  };
+  for (const Case& c : cases) {
+    Picture dst(2, 2, c.dst), src(2, 2, c.src);
+    BitBlt(dst, 0, 0, 2, 2, src, 0, 0, c.op);
+    EXPECT_EQ(dst.At(1, 1), c.expected) << static_cast<int>(c.op);
+  }
+}
+
+TEST(BitBltTest, MaskThenColourDrawsOnlyTheSilhouette) {
+  Picture screen(4, 1, 0x111111);
+  Picture sheet(8, 1);
+  // colour cell x 0..3: black where clear; mask cell x 4..7: black where opaque
+  const Pixel colour[4] = {0, 0xFF0000, 0x00FF00, 0};
+  const Pixel mask[4] = {0xFFFFFF, 0, 0, 0xFFFFFF};
+  for (int x = 0; x < 4; ++x) {
+    sheet.Set(x, 0, colour[x]);
+    sheet.Set(4 + x, 0, mask[x]);
+  }
+  BitBlt(screen, 0, 0, 4, 1, sheet, 4, 0, SRCAND);
+  BitBlt(screen, 0, 0, 4, 1, sheet, 0, 0, SRCPAINT);
+  EXPECT_EQ(screen.At(0, 0), 0x111111u);
+  EXPECT_EQ(screen.At(1, 0), 0xFF0000u);
+  EXPECT_EQ(screen.At(2, 0), 0x00FF00u);
+  EXPECT_EQ(screen.At(3, 0), 0x111111u);
+}
+
+TEST(BitBltTest, ClipsAtEveryEdgeOfBothPictures) {
+  struct Case {
+    const char* what;
+    int dx, dy, w, h, sx, sy;
+    int first_x, first_y;  // first destination pixel written
+    int copied;            // number of pixels written
+  } cases[] = {
+      {"inside", 2, 2, 3, 3, 0, 0, 2, 2, 9},
+      {"off the left by a whole sprite", -32, 0, 32, 32, 0, 0, -1, -1, 0},
+      {"half off the left", -2, 0, 4, 1, 0, 0, 0, 0, 2},
+      {"far above", 0, -70, 4, 4, 0, 0, -1, -1, 0},
+      {"half above", 0, -3, 1, 4, 0, 0, 0, 0, 1},
+      {"off the right and bottom", 8, 8, 4, 4, 0, 0, 8, 8, 4},
+      {"source starts left of its picture", 0, 0, 3, 1, -2, 0, 2, 0, 1},
+      {"source runs past its picture", 0, 0, 6, 1, 12, 0, 0, 0, 4},
+      {"empty block", 1, 1, 0, 5, 0, 0, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    Picture dst(10, 10, 0xFFFFFFFF);
+    Picture src = Numbered(16, 16, 0x10000);
+    BitBlt(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy, SRCCOPY);
+    int written = 0, fx = -1, fy = -1;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x)
+        if (dst.At(x, y) != 0xFFFFFFFF) {
+          if (written++ == 0) fx = x, fy = y;
+          // Every written pixel came from the matching source pixel.
+          int sx = x - c.dx + c.sx, sy = y - c.dy + c.sy;
+          EXPECT_EQ(dst.At(x, y), src.At(sx, sy)) << c.what;
+        }
+    EXPECT_EQ(written, c.copied) << c.what;
+    EXPECT_EQ(fx, c.first_x) << c.what;
+    EXPECT_EQ(fy, c.first_y) << c.what;
+  }
+}
+
+TEST(BitBltTest, OverlappingCopyWithinOnePictureReadsBeforeWriting) {
+  Picture p = Numbered(6, 6, 0x10000);
+  Picture original = p;
+  BitBlt(p, 1, 1, 4, 4, p, 0, 0, SRCCOPY);
+  for (int y = 1; y < 5; ++y)
+    for (int x = 1; x < 5; ++x) EXPECT_EQ(p.At(x, y), original.At(x - 1, y - 1));
+  p = original;
+  BitBlt(p, 0, 0, 4, 4, p, 1, 1, SRCCOPY);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(p.At(x, y), original.At(x + 1, y + 1));
+}
+
+TEST(CanvasTest, RectangleOutlinesWithPenFillsWithBrushAndExcludesRightAndBottom) {
+  Canvas c(Picture(6, 6, 0x777777), nullptr);
+  c.PenColor = 0x0000FF;
+  c.BrushColor = 0x00FF00;
+  c.Rectangle(1, 1, 5, 4);
+  EXPECT_EQ(c.picture.At(1, 1), 0x0000FFu);
+  EXPECT_EQ(c.picture.At(4, 3), 0x0000FFu);  // last column and row are the outline
+  EXPECT_EQ(c.picture.At(2, 2), 0x00FF00u);
+  EXPECT_EQ(c.picture.At(3, 2), 0x00FF00u);
+  EXPECT_EQ(c.picture.At(5, 1), 0x777777u);  // x2 is outside
+  EXPECT_EQ(c.picture.At(1, 4), 0x777777u);  // y2 is outside
+  EXPECT_EQ(c.picture.At(0, 0), 0x777777u);
+}
+
+}  // namespace
+}  // namespace miltea

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "platform/shift_jis.h"
+#include "platform/text_renderer.h"
+
+namespace miltea {
+namespace {
+
+TEST(ShiftJisTest, DecodesCp932AndMarksDamagedBytes) {
+  EXPECT_EQ(DecodeShiftJis("\x83\x7E\x83\x8B\x83\x65\x83\x41"), U"ミルテア");
+  EXPECT_EQ(DecodeShiftJis("A\x87\x40"), U"A①");  // an NEC special character of CP932
+  EXPECT_EQ(DecodeShiftJis("ok\x83"), U"ok・");    // cut-off double-byte character
+  EXPECT_EQ(EncodeShiftJis("大地の剣"), std::string("\x91\xE5\x92\x6E\x82\xCC\x8C\x95"));
+}
+
+TEST(TextTest, ShiftJisLineIsDrawnInItsColourInsideItsCell) {
+  TextRenderer text;
+  Canvas c(Picture(200, 40, 0x123456), &text);
+  c.BrushColor = 0x000000;
+  c.font = Font{FontFace::Proportional, 12, 0x00FF00};
+  const std::string& line = Sjis("ミモ君（６歳）");
+  TextExtent extent = text.Measure(c.font, line);
+  c.TextOut(10, 5, line);
+
+  // Size 12 at 96 dpi is a 16-pixel em; the cell is a little taller.
+  EXPECT_GE(extent.height, 16);
+  EXPECT_LE(extent.height, 24);
+  EXPECT_GT(extent.width, 16 * 5);
+  int glyph_pixels = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 200; ++x) {
+      Pixel p = c.picture.At(x, y);
+      bool inside = x >= 10 && x < 10 + extent.width && y >= 5 && y < 5 + extent.height;
+      if (!inside) {
+        EXPECT_EQ(p, 0x123456u) << x << "," << y;
+      } else {
+        EXPECT_TRUE(p == 0x000000 || p == 0x00FF00) << "anti-aliased pixel at " << x << "," << y;
+        glyph_pixels += p == 0x00FF00;
+      }
+    }
+  EXPECT_GT(glyph_pixels, 100);
+}
+
+TEST(TextTest, FixedWidthFaceGivesFullWidthCharactersOneEm) {
+  TextRenderer text;
+  Font panel{FontFace::Fixed, 14, 0xFFFFFF};
+  int one = text.Measure(panel, Sjis("あ")).width;
+  EXPECT_EQ(text.Measure(panel, Sjis("あいうえお")).width, 5 * one);
+  EXPECT_EQ(2 * text.Measure(panel, Sjis("A")).width, one);
+}
+
+TEST(TextTest, TextAtTheEdgeIsClipped) {
+  TextRenderer text;
+  Canvas c(Picture(20, 10, 0), &text);
+  c.font = Font{FontFace::Proportional, 16, 0xFFFFFF};
+  c.TextOut(-10, -8, Sjis("はじめから"));  // must not write outside the picture
+  c.TextOut(15, 5, Sjis("はじめから"));
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace miltea

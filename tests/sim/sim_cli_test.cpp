@@ -1,0 +1,118 @@
+// miltea-sim as a program: its options, its trace and its frames.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "support/data_dir.h"
+
+namespace miltea {
+namespace {
+
+using testing::DataDir;
+
+struct SimRun {
+  int status;
+  std::string err;
+};
+
+SimRun Sim(const std::string& args) {
+  std::string cmd = std::string(MILTEA_SIM) + " " + args + " 2>sim-stderr.txt";
+  int raw = std::system(cmd.c_str());
+  std::ifstream in("sim-stderr.txt");
+  std::stringstream err;
+  err << in.rdbuf();
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+TEST(SimCliTest, TraceHasOneLineOfEveryFieldPerTick) {
+  DataDir data;
+  SimRun r = Sim("--ticks 3 --trace trace.jsonl --seed 5");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = Lines("trace.jsonl");
+  ASSERT_EQ(lines.size(), 3u);
+  const std::string& l = lines[0];
+  EXPECT_EQ(l.rfind("{\"tick\":1,\"GameMode\":1,", 0), 0u) << l;
+  for (const char* key : {"RoomX", "RoomY", "HeroX", "HeroY", "Facing", "WalkFrame", "JumpState", "SwordNo",
+                          "SwordSwing", "NextShot", "HeroHP", "HurtTimer", "StoryStage", "MusicNo",
+                          "MusicSwitched", "SaveSlot", "PauseLatch", "MsgNo", "Step", "Cursor", "ScratchA",
+                          "ScratchB", "TileCol", "TileRow", "Cur"})
+    EXPECT_TRUE(std::regex_search(l, std::regex(std::string("\"") + key + "\":-?[0-9]+[,}]"))) << key;
+  EXPECT_TRUE(std::regex_search(l, std::regex("\"Items\":\\[([0-9]+,){5}[0-9]+\\]")));
+  EXPECT_TRUE(std::regex_search(l, std::regex("\"SaveExists\":\\[[01],[01],[01]\\]")));
+  EXPECT_TRUE(std::regex_search(l, std::regex("\"SpecialState\":\\[([0-9]+,){200}[0-9]+\\]")));
+  std::string creature = "\\{\"Kind\":-?\\d+,\"X\":-?\\d+,\"Y\":-?\\d+,\"Dir\":-?\\d+,\"Frame\":-?\\d+,"
+                         "\"Phase\":-?\\d+,\"HP\":-?\\d+,\"ShotKind\":-?\\d+,\"ShotLife\":-?\\d+,"
+                         "\"Spare\":-?\\d+,\"ShotX\":-?\\d+,\"ShotY\":-?\\d+,\"ShotDX\":-?\\d+,\"ShotDY\":-?\\d+\\}";
+  EXPECT_TRUE(std::regex_search(l, std::regex("\"Creatures\":\\[(" + creature + ",){10}" + creature + "\\]")));
+  std::string shot = "\\{\"X\":-?\\d+,\"Y\":-?\\d+,\"Age\":-?\\d+,\"Dir\":-?\\d+\\}";
+  EXPECT_TRUE(std::regex_search(l, std::regex("\"HeroShots\":\\[(" + shot + ",){16}" + shot + "\\]")));
+  EXPECT_TRUE(std::regex_search(l, std::regex("\"Sound\":\\[\\],\"Frame\":\"[0-9a-f]{16}\"\\}$"))) << l;
+}
+
+TEST(SimCliTest, SameSeedAndKeysGiveTheSameTrace) {
+  DataDir data;
+  data.Write("keys.txt", "seed 9\n1 -\n2 Z\n4 DOWN+J3\n");
+  ASSERT_EQ(Sim("--ticks 6 --keys keys.txt --trace a.jsonl").status, 0);
+  ASSERT_EQ(Sim("--ticks 6 --keys keys.txt --trace b.jsonl --seed 9").status, 0);
+  EXPECT_EQ(Lines("a.jsonl"), Lines("b.jsonl"));
+}
+
+TEST(SimCliTest, DataFolderAndFramesAreTakenWhereAsked) {
+  DataDir data;
+  std::filesystem::create_directory("out");
+  std::string dir = data.path();
+  std::filesystem::current_path("/");
+  SimRun r = Sim("--data " + dir + " --ticks 4 --frames " + dir + "/out --frame-at 1,3");
+  std::filesystem::current_path(dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists("out/000001.png"));
+  EXPECT_FALSE(std::filesystem::exists("out/000002.png"));
+  EXPECT_TRUE(std::filesystem::exists("out/000003.png"));
+}
+
+TEST(SimCliTest, BadOptionsAndKeyFilesExitWithStatusTwoAndOneLine) {
+  DataDir data;
+  data.Write("bad.txt", "1 Z\n2 FLY\n");
+  struct Case {
+    const char* args;
+    const char* expected;
+  } cases[] = {
+      {"", "--ticks N is required"},
+      {"--ticks -3", "--ticks needs a whole number"},
+      {"--ticks 3 --bogus", "unknown option \"--bogus\""},
+      {"--ticks 3 --keys bad.txt", "bad.txt: line 2: unknown key \"FLY\""},
+      {"--ticks 3 --keys missing.txt", "cannot read the key file"},
+      {"--ticks 3 --seed", "--seed needs a value"},
+      {"--ticks 3 --frame-every 2", "need --frames DIR"},
+      {"--ticks 3 --data /no/such/folder", "cannot change into the data folder"},
+  };
+  for (const Case& c : cases) {
+    SimRun r = Sim(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << " -> " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST(SimCliTest, MissingDataFileStopsWithANonZeroStatus) {
+  DataDir data;
+  data.Remove("kaiwa.ptx");
+  SimRun r = Sim("--ticks 3");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("kaiwa.ptx"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace miltea

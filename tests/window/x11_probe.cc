@@ -1,0 +1,80 @@
+// Watches the X display for the game's window, for the window test.
+//   x11-probe wait WIDTH HEIGHT SECONDS   wait until a mapped top-level window
+//                                          of that size shows; exit 0 if it does
+//   x11-probe close SECONDS               ask the mapped top-level window to
+//                                          close, as the title bar's close button does
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+Window FindMapped(Display* d, int width, int height) {
+  Window root = DefaultRootWindow(d), parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, children[i], &a)) continue;
+    if (a.c_class != InputOutput || a.map_state != IsViewable) continue;
+    if (width < 0 || (a.width == width && a.height == height)) found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+double Now() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(nullptr);
+  if (d == nullptr) {
+    std::fprintf(stderr, "x11-probe: no display\n");
+    return 2;
+  }
+  if (argc == 5 && std::strcmp(argv[1], "wait") == 0) {
+    int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    double until = Now() + std::atof(argv[4]);
+    while (Now() < until) {
+      if (Window win = FindMapped(d, w, h)) {
+        std::printf("window 0x%lx is %dx%d\n", win, w, h);
+        return 0;
+      }
+      usleep(50000);
+    }
+    std::fprintf(stderr, "x11-probe: no %dx%d window\n", w, h);
+    return 1;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
+    double until = Now() + std::atof(argv[2]);
+    while (Now() < until) {
+      if (Window win = FindMapped(d, -1, -1)) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = win;
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, win, False, NoEventMask, &e);
+        XFlush(d);
+        return 0;
+      }
+      usleep(50000);
+    }
+    return 1;
+  }
+  std::fprintf(stderr, "usage: x11-probe wait W H SECONDS | close SECONDS\n");
+  return 2;
+}
