@@ -116,6 +116,8 @@ class Game {
 
   // ---- hero --------------------------------------------------------------
   void PlayTick();
+  // The hit points (0 when below 1) as the bar in the status strip.
+  void DrawHitPointBar();
 
   // ---- creatures ---------------------------------------------------------
   void UpdateCreature();

@@ -1,0 +1,89 @@
+// Items are collected by touching them: keys go into the lowest free of the
+// five key slots, the bell and the herb into the one carried-item slot, bread
+// gives two hit points back. A key is spent, from the highest slot holding
+// one, on the first push against a locked door.
+#include "hero/play_steps.h"
+
+namespace miltea::hero {
+
+namespace {
+
+constexpr int kKeySlots = 5;
+constexpr int kCarried = 5;  // Items entry of the bell or the herb
+
+void StopEffects(Game& g) {
+  g.Form1.oto6->Stop();
+  g.Form1.oto5->Stop();
+  g.Form1.oto3->Stop();
+}
+
+// The strip's icons are opaque 32x32 cells of the character sheet.
+void DrawIcon(Game& g, int sheet_x, int x) {
+  BitBlt(g.Form1.Image1.picture, x, 328, 32, 32, g.Form2.Image3.picture, sheet_x, 32, SRCCOPY);
+}
+
+int KeyIconX(int key_slot) { return 112 + 32 * key_slot; }
+
+// The first registry entry at this room and the item's cell is marked taken,
+// so that room entry does not place the item again.
+void MarkCollected(Game& g, const CreatureSlot& item) {
+  const std::int32_t col = item.X / 32;
+  const std::int32_t row = item.Y / 32;
+  for (int j = 0; j < kSpecialTiles; ++j) {
+    const SpecialTile& t = g.SpecialTiles[j];
+    if (t.RoomX == g.RoomX && t.RoomY == g.RoomY && t.Col == col && t.Row == row) {
+      g.SpecialState[j] = 0;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void PickUp(Game& g, int slot) {
+  CreatureSlot& item = g.Creatures[slot];
+  if (!(g.HeroX - 24 < item.X && item.X < g.HeroX + 24 && g.HeroY - 24 < item.Y && item.Y < g.HeroY + 24)) return;
+  if (item.Kind != 25 && item.Kind != 26 && item.Kind != 27 && item.Kind != 100) return;
+  StopEffects(g);
+  g.Form1.oto4->Play();
+  switch (item.Kind) {
+    case 25:
+      // With all five slots full the key is taken all the same, and lost.
+      for (int k = 0; k < kKeySlots; ++k) {
+        if (g.Items[k] == 0) {
+          g.Items[k] = 1;
+          DrawIcon(g, 128, KeyIconX(k));
+          break;
+        }
+      }
+      break;
+    case 26:
+      g.Items[kCarried] = 1;
+      DrawIcon(g, 160, 288);
+      break;
+    case 27:
+      g.Items[kCarried] = 2;  // over the bell, if he carried it
+      DrawIcon(g, 192, 288);
+      break;
+    case 100:
+      g.HeroHP = g.HeroHP + 2 > 16 ? 16 : g.HeroHP + 2;
+      break;
+  }
+  const bool registered = item.Kind != 100;  // bread is dropped by creatures, not placed by the map
+  item.Kind = 0;
+  if (registered) MarkCollected(g, item);
+}
+
+void SpendKeyOnDoor(Game& g) {
+  for (int k = kKeySlots - 1; k >= 0; --k) {
+    if (g.Items[k] != 1) continue;
+    g.Items[k] = 0;
+    StopEffects(g);
+    g.Form1.oto2->Play();
+    g.Form1.Image1.Rectangle(KeyIconX(k), 328, KeyIconX(k) + 32, 360);
+    g.TileAction();
+    return;
+  }
+}
+
+}  // namespace miltea::hero

@@ -1,0 +1,57 @@
+// The pieces of one tick of play that live in the hero's folder: the keys the
+// hero answers to, the tile classes he collides with, and the steps that the
+// play tick runs in its order.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/keys.h"
+#include "shell/game.h"
+
+namespace miltea::hero {
+
+// ---- keys: every action takes the keyboard or the joystick ---------------
+inline bool LeftHeld(Game& g) { return g.KeyDown(VK_LEFT) || g.JoyOn(kJoyLeft); }
+inline bool RightHeld(Game& g) { return g.KeyDown(VK_RIGHT) || g.JoyOn(kJoyRight); }
+inline bool UpHeld(Game& g) { return g.KeyDown(VK_UP) || g.JoyOn(kJoyUp); }
+inline bool DownHeld(Game& g) { return g.KeyDown(VK_DOWN) || g.JoyOn(kJoyDown); }
+inline bool JumpHeld(Game& g) { return g.KeyDown(VK_Z) || g.JoyOn(kJoyButton1 + 1); }
+inline bool SwordHeld(Game& g) { return g.KeyDown(VK_X) || g.JoyOn(kJoyButton1); }
+
+// ---- tiles of the current room ---------------------------------------------
+// The cells one step outside the room are part of the layer and hold 0.
+inline int TileAt(const Game& g, int col, int row) { return g.TileLayer.At(g.RoomX, g.RoomY, col, row); }
+inline bool IsSolid(int code) { return code % 32 >= 8; }
+inline bool IsLadder(int code) { return code >= 192 && code <= 196; }
+inline bool IsWater(int code) { return code >= 197 && code <= 199; }
+inline bool IsLockedDoor(int code) { return code >= 224 && code <= 228; }
+inline constexpr int kDoorway = 229;
+
+inline bool Solid(const Game& g, int col, int row) { return IsSolid(TileAt(g, col, row)); }
+inline bool Ladder(const Game& g, int col, int row) { return IsLadder(TileAt(g, col, row)); }
+
+// ---- the steps of the tick (hero movement, sword, damage, pick-ups) -------
+// Each step that can end the tick returns true when it has.
+
+// The hero's tile (Step, Cursor) and whether he straddles the next column
+// (ScratchA) or row (ScratchB).
+void TakeHeroSnapshot(Game& g);
+// The first direction key held, in the order Left, Right, Up, Down.
+bool MoveByDirectionKey(Game& g);
+// Support and falling, the ceiling, water, landing, vertical exits, the jump.
+bool MoveVertically(Game& g);
+// The hero's sprite at (HeroX, HeroY).
+void DrawHero(Game& g);
+
+// The swing of the sword and the flight of the hero's shots.
+void SwingSwordAndFlyShots(Game& g);
+// Projectile and body contact against the hero, shot and sword hits on the
+// creature in this slot.
+void TestHits(Game& g, int slot);
+
+// Keys, the bell, the herb and bread collected by touching.
+void PickUp(Game& g, int slot);
+// The highest key slot holding a key is spent on the door the hero walked into.
+void SpendKeyOnDoor(Game& g);
+
+}  // namespace miltea::hero

@@ -1,0 +1,91 @@
+// One frame of play: the keys move the hero, every creature slot takes its
+// turn, the sword swings, hits and pick-ups are settled, the frame is drawn and
+// shown, and then death, story triggers and the pause key are looked at.
+// Crossing an edge, a doorway and a talk end the tick at once.
+#include "hero/play_steps.h"
+#include "platform/colors.h"
+#include "platform/shift_jis.h"
+
+namespace miltea {
+
+namespace {
+
+// The class operation of each creature slot, then that slot's projectile.
+void RunCreatureSlots(Game& g) {
+  for (int k = 0; k < kCreatureSlots; ++k) {
+    g.Cur = k;
+    std::int32_t kind = g.Creatures[k].Kind;
+    if (kind >= 1 && kind <= 24) g.DrawCreature();
+    else if ((kind >= 25 && kind <= 27) || kind == 100) g.DrawCreatureExtra();
+    else if (kind >= 0 && kind <= 99) g.UpdateCreature();  // empty slots too
+    g.UpdateShot();
+  }
+}
+
+// Space pauses. The strip is saved and "PAUSE" written only on a fresh press:
+// with Space held, the pause wait resumes with the latch set, and this tick
+// pauses again without touching the strip.
+void TestPauseKey(Game& g) {
+  if (!g.KeyDown(VK_SPACE)) {
+    g.PauseLatch = 0;
+    return;
+  }
+  g.Form1.oto1->Play();
+  g.GameMode = gmPaused;
+  if (g.PauseLatch != 0) return;
+  Canvas& screen = g.Form1.Image1;
+  BitBlt(g.Form2.Image1.picture, 0, 320, 512, 64, screen.picture, 0, 320, SRCCOPY);
+  screen.Rectangle(0, 320, 512, 384);
+  screen.font.color = clAqua;
+  screen.font.size = 24;
+  screen.TextOut(204, 330, Sjis("PAUSE"));
+  g.PresentFrame();
+  g.PauseLatch = 1;
+}
+
+}  // namespace
+
+void Game::PlayTick() {
+  hero::TakeHeroSnapshot(*this);
+  MusicSwitched = 0;
+
+  if (JumpState == 0 && hero::JumpHeld(*this)) JumpState = 2;
+
+  if (hero::MoveByDirectionKey(*this)) return;
+
+  hero::TakeHeroSnapshot(*this);
+  if (hero::MoveVertically(*this)) return;
+  // The creature operations and the game over use Step and the scratch
+  // values for their own ends; the story trigger test at the end of the tick
+  // needs the hero's tile as it stands now.
+  const std::int32_t hero_col = Step;
+  const std::int32_t hero_row = Cursor;
+  const std::int32_t hero_straddles_columns = ScratchA;
+
+  BitBlt(Form1.Image1.picture, 0, 0, 512, 320, Form2.Image2.picture, 0, 0, SRCCOPY);
+  RunCreatureSlots(*this);
+
+  hero::SwingSwordAndFlyShots(*this);
+
+  for (int i = 0; i < kCreatureSlots; ++i) {
+    hero::PickUp(*this, i);
+    hero::TestHits(*this, i);
+  }
+  if (HurtTimer > 0) HurtTimer -= 1;
+
+  hero::DrawHero(*this);
+  DrawHitPointBar();
+  PresentFrame();
+
+  if (HeroHP == 0) GameOver();
+
+  if (SpawnLayer.At(RoomX, RoomY, hero_col, hero_row) == 255 && hero_straddles_columns == 0) {
+    Step = hero_col;
+    Cursor = hero_row;
+    CheckStoryEvent();
+  }
+
+  TestPauseKey(*this);
+}
+
+}  // namespace miltea
