@@ -4,7 +4,6 @@
 
 namespace miltea {
 
-void Game::LoadGame() {}
 void Game::OpenSaveMenu() {}
 void Game::SaveMenuStep() {}
 

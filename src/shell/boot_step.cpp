@@ -1,21 +1,24 @@
 // The boot step: once after the splash, and again after a game over with no
 // save file in use. It notes which save files exist, turns the splash into the
 // game window over the first room, and starts the intro.
-#include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "platform/colors.h"
+#include "save/save_file.h"
 #include "shell/game.h"
 
 namespace miltea {
 
 void Game::BootStep() {
   for (int n = 0; n < 3; ++n) {
-    // A file that exists but cannot be opened for writing counts as missing.
-    std::string name = "wbn" + std::to_string(n) + ".usr";
-    std::FILE* f = std::fopen(name.c_str(), "r+b");
-    SaveExists[n] = f != nullptr ? 1 : 0;
-    if (f != nullptr) std::fclose(f);
+    // A file that cannot be opened for writing, or whose record is damaged,
+    // counts as missing: its line of the file menu is gray.
+    SaveRecord record{};
+    std::string why;
+    SaveFileState state = ReadSaveFile(*this, n, &record, &why);
+    SaveExists[n] = state == SaveFileState::kSound ? 1 : 0;
+    if (state == SaveFileState::kRefused) std::cerr << "miltea: save file shown as missing: " << why << "\n";
   }
 
   RoomX = 0;

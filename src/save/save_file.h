@@ -1,0 +1,42 @@
+// The three save files "wbn0.usr", "wbn1.usr", "wbn2.usr": where they live,
+// reading one with its checks, and writing one so that the old save survives
+// anything that goes wrong on the way.
+#pragma once
+
+#include <string>
+
+#include "save/save_record.h"
+
+namespace miltea {
+
+class Game;
+
+// The folder the save files live in, ending in '/', or "" for the working
+// folder. The working folder is used when the game may write there; else
+// $XDG_DATA_HOME/miltea/ (when that is an absolute path), else
+// $HOME/.local/share/miltea/. Every reader and writer of save files asks here.
+std::string SaveFolder();
+// The same choice over given facts (nullptr for an unset variable).
+std::string ChooseSaveFolder(bool working_folder_writable, const char* xdg_data_home,
+                             const char* home);
+
+// "wbn<slot>.usr" in the save folder; slot 0..2.
+std::string SaveFilePath(int slot);
+
+enum class SaveFileState {
+  kSound,    // there, writable, and its record passes every check
+  kMissing,  // no such file
+  kRefused,  // there, but not writable, short or holding values no game saves
+};
+
+// Reads save file `slot` (0..2) into *record. Anything but kSound leaves the
+// reason in *why.
+SaveFileState ReadSaveFile(const Game& g, int slot, SaveRecord* record, std::string* why);
+
+// Writes the game to save file `slot` (0..2): the record goes to a temporary
+// file beside it, is flushed to the disk, and then takes the old file's name,
+// so a save that fails at any point leaves the previous save as it was. On
+// failure returns false with the reason in *why.
+bool WriteSaveFile(const Game& g, int slot, std::string* why);
+
+}  // namespace miltea

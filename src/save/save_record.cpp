@@ -1,0 +1,155 @@
+#include "save/save_record.h"
+
+#include "shell/game.h"
+
+namespace miltea {
+
+namespace {
+
+// The record, field by field in file order, with the values a sound record
+// holds. G is Game or const Game; the visitor decides what a visit does.
+template <typename G, typename Visit>
+void EachSaveField(G& g, Visit& visit) {
+  visit.Int32("RoomX", g.RoomX, 0, 6);
+  visit.Int32("RoomY", g.RoomY, 0, 12);
+  visit.Int32("HeroX", g.HeroX, 0, 480);
+  visit.Int32("HeroY", g.HeroY, 0, 288);
+  visit.Int32("StoryStage", g.StoryStage, 0, 17);
+  visit.Int32("MusicNo", g.MusicNo, 0, 2);
+  visit.Int32("SwordNo", g.SwordNo, 0, 3);
+  visit.Int32("HeroHP", g.HeroHP, 1, 16);
+  for (int slot = 0; slot < 5; ++slot) visit.Byte("Items", slot, g.Items[slot], 0, 1);  // a key or none
+  visit.Byte("Items", 5, g.Items[5], 0, 2);  // nothing, the bell, the herb
+  for (int i = 0; i < kSpecialTiles; ++i) visit.StateByte(i, g.SpecialState[i]);
+}
+
+class Writer {
+ public:
+  void Int32(const char*, std::int32_t v, int, int) {
+    auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) record.at(pos_++) = static_cast<std::uint8_t>(u >> (8 * i));
+  }
+  void Byte(const char*, int, std::uint8_t v, int, int) { record.at(pos_++) = v; }
+  void StateByte(int, std::uint8_t v) { record.at(pos_++) = v; }
+
+  SaveRecord record{};
+
+ private:
+  int pos_ = 0;
+};
+
+std::int32_t Int32At(const SaveRecord& r, int pos) {
+  std::uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(r.at(pos + i)) << (8 * i);
+  return static_cast<std::int32_t>(u);
+}
+
+class Reader {
+ public:
+  explicit Reader(const SaveRecord& r) : r_(r) {}
+  void Int32(const char*, std::int32_t& v, int, int) {
+    v = Int32At(r_, pos_);
+    pos_ += 4;
+  }
+  void Byte(const char*, int, std::uint8_t& v, int, int) { v = r_.at(pos_++); }
+  void StateByte(int, std::uint8_t& v) { v = r_.at(pos_++); }
+
+ private:
+  const SaveRecord& r_;
+  int pos_ = 0;
+};
+
+// Registry entries in use: everything up to the last entry with a cell.
+// The entries after it were never registered and hold zeros.
+int RegistryEntriesInUse(const Game& g) {
+  for (int i = kSpecialTiles - 1; i >= 0; --i) {
+    const SpecialTile& t = g.SpecialTiles[i];
+    if (t.RoomX != 0 || t.RoomY != 0 || t.Col != 0 || t.Row != 0) return i + 1;
+  }
+  return 0;
+}
+
+int TypeCodeAt(const Game& g, int entry, int in_use) {
+  if (entry < 0 || entry >= in_use) return 0;
+  const SpecialTile& t = g.SpecialTiles[entry];
+  int tile = g.TileLayer.At(t.RoomX, t.RoomY, t.Col, t.Row);
+  int spawn = g.SpawnLayer.At(t.RoomX, t.RoomY, t.Col, t.Row);
+  if (tile >= 224 && tile <= 228) return tile - 223;  // a closed door
+  if (spawn >= 78 && spawn <= 80) return 6;          // an item (the spawn layer never changes)
+  // Otherwise a door opened since the map was loaded: its cell now holds the
+  // tile the door left behind, which still tells its colour.
+  switch (tile) {
+    case 1: return 1;   // blue
+    case 2: return 2;   // orange
+    case 65: return 3;  // magenta
+    case 71: return 4;  // green
+    case 0: return 5;   // cyan
+    default: return 0;
+  }
+}
+
+class Checker {
+ public:
+  Checker(const Game& g, const SaveRecord& r) : g_(g), r_(r), in_use_(RegistryEntriesInUse(g)) {}
+
+  void Int32(const char* name, std::int32_t, int lo, int hi) {
+    std::int32_t v = Int32At(r_, pos_);
+    if (ok && (v < lo || v > hi))
+      Fail(std::string(name) + " is " + std::to_string(v) + ", outside " + std::to_string(lo) +
+           ".." + std::to_string(hi));
+    pos_ += 4;
+  }
+  void Byte(const char* name, int index, std::uint8_t, int lo, int hi) {
+    int v = r_.at(pos_++);
+    if (ok && (v < lo || v > hi))
+      Fail(std::string(name) + " entry " + std::to_string(index) + " is " + std::to_string(v) +
+           ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  }
+  void StateByte(int index, std::uint8_t) {
+    int v = r_.at(pos_++);
+    if (!ok || v == 0) return;
+    int code = TypeCodeAt(g_, index, in_use_);
+    if (v != code)
+      Fail("SpecialState entry " + std::to_string(index) + " is " + std::to_string(v) +
+           (code == 0 ? ", but that entry is not in use"
+                      : ", neither 0 nor its type code " + std::to_string(code)));
+  }
+
+  bool ok = true;
+  std::string why;
+
+ private:
+  void Fail(std::string reason) {
+    ok = false;
+    why = std::move(reason);
+  }
+
+  const Game& g_;
+  const SaveRecord& r_;
+  int in_use_;
+  int pos_ = 0;
+};
+
+}  // namespace
+
+SaveRecord EncodeSaveRecord(const Game& g) {
+  Writer w;
+  EachSaveField(g, w);
+  return w.record;
+}
+
+bool CheckSaveRecord(const Game& g, const SaveRecord& record, std::string* why) {
+  Checker c(g, record);
+  EachSaveField(g, c);
+  if (!c.ok && why != nullptr) *why = c.why;
+  return c.ok;
+}
+
+void DecodeSaveRecord(const SaveRecord& record, Game& g) {
+  Reader r(record);
+  EachSaveField(g, r);
+}
+
+int RegisteredTypeCode(const Game& g, int entry) { return TypeCodeAt(g, entry, RegistryEntriesInUse(g)); }
+
+}  // namespace miltea

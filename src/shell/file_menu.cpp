@@ -1,0 +1,38 @@
+#include "platform/colors.h"
+#include "platform/keys.h"
+#include "platform/shift_jis.h"
+#include "shell/game.h"
+#include "shell/intro_menus.h"
+
+namespace miltea {
+
+void ShowFileMenu(Game& g) {
+  Canvas& screen = g.Form1.Image1;
+  screen.font.size = 12;
+  g.ClearStrip();
+  static constexpr const char* kLines[] = {"ファイル１からはじめる", "ファイル２からはじめる",
+                                           "ファイル３からはじめる"};
+  for (int n = 0; n < 3; ++n) {
+    screen.font.color = g.SaveExists[n] == 1 ? clWhite : clGray;
+    screen.TextOut(200, 324 + 18 * n, Sjis(kLines[n]));
+  }
+  screen.font.color = clWhite;
+
+  // Cur latches a move for one tick, so a held key moves every second tick.
+  if ((g.KeyDown(VK_UP) || g.JoyOn(kJoyUp)) && g.Cursor > 0 && g.Cur == 0) {
+    g.Cursor -= 1;
+    g.Form1.oto1->Play();
+    g.Cur = 1;
+  } else if ((g.KeyDown(VK_DOWN) || g.JoyOn(kJoyDown)) && g.Cursor < 2 && g.Cur == 0) {
+    g.Cursor += 1;
+    g.Form1.oto1->Play();
+    g.Cur = 1;
+  } else {
+    g.Cur = 0;
+  }
+
+  screen.FillRect(180, 321, 199, 384);
+  BitBlt(screen.picture, 183, 322 + 18 * g.Cursor, 16, 16, g.Form2.Image4.picture, 386, 231, SRCCOPY);
+}
+
+}  // namespace miltea

@@ -1,0 +1,34 @@
+#include "platform/colors.h"
+#include "platform/keys.h"
+#include "platform/shift_jis.h"
+#include "shell/game.h"
+#include "shell/intro_menus.h"
+
+namespace miltea {
+
+void ShowTitleMenu(Game& g) {
+  Canvas& screen = g.Form1.Image1;
+  screen.PenColor = clBlack;
+  screen.BrushColor = clBlack;
+  screen.font.color = clWhite;
+  screen.font.size = 16;
+  g.ClearStrip();
+  screen.TextOut(200, 332, Sjis("はじめから"));
+  screen.TextOut(200, 352, Sjis("つづきから"));
+
+  // No latch: with two lines a held key simply stays at the end.
+  if ((g.KeyDown(VK_UP) || g.JoyOn(kJoyUp)) && g.Cursor >= 1) {
+    g.Cursor -= 1;
+    g.Form1.oto1->Play();
+    g.TileCol = 0;
+  } else if ((g.KeyDown(VK_DOWN) || g.JoyOn(kJoyDown)) && g.Cursor < 1) {
+    g.Cursor += 1;
+    g.TileCol = 1;
+    g.Form1.oto1->Play();
+  }
+
+  screen.FillRect(180, 321, 199, 384);
+  BitBlt(screen.picture, 184, 334 + 20 * g.Cursor, 16, 16, g.Form2.Image4.picture, 386, 231, SRCCOPY);
+}
+
+}  // namespace miltea
