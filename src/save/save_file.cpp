@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 
 #include "shell/game.h"
 
@@ -93,6 +94,7 @@ SaveFileState ReadSaveFile(const Game& g, int slot, SaveRecord* record, std::str
 
 bool WriteSaveFile(const Game& g, int slot, std::string* why) {
   auto fail = [&](std::string reason) {
+    std::cerr << "miltea: the game was not saved: " << reason << "\n";
     if (why != nullptr) *why = std::move(reason);
     return false;
   };

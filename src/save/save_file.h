@@ -36,7 +36,8 @@ SaveFileState ReadSaveFile(const Game& g, int slot, SaveRecord* record, std::str
 // Writes the game to save file `slot` (0..2): the record goes to a temporary
 // file beside it, is flushed to the disk, and then takes the old file's name,
 // so a save that fails at any point leaves the previous save as it was. On
-// failure returns false with the reason in *why.
+// failure prints the reason on stderr and returns false with it in *why; the
+// game goes on as after a save.
 bool WriteSaveFile(const Game& g, int slot, std::string* why);
 
 }  // namespace miltea
