@@ -67,6 +67,8 @@ DataDir::DataDir() {
   char pattern[] = "/tmp/miltea-test-XXXXXX";
   path_ = mkdtemp(pattern);
   previous_ = std::filesystem::current_path();
+  // An empty world: every room open sky, no creatures, no doors, no items.
+  Write("map.mpr", std::string(29126, '\0'));
   Write("kaiwa.ptx", "1\r\nこんにちは\r\n*\r\nまたね\r\n@\r\n+1黄色\r\n*\r\n");
   for (int n = 1; n <= 6; ++n) Write("oto" + std::to_string(n) + ".wav", SilentWav(300));
   for (const char* tune : {"music_a.mid", "music_b.mid", "music_c.mid", "music_d.mid"})

@@ -1,0 +1,43 @@
+# The world map map.mpr, compiled by tools/world/worldc.py from the room
+# files of assets/world/main, which it checks against the rules the game
+# relies on (tools/world/rules.py) and refuses to write when one is broken.
+# The small test world of assets/world/test is compiled the same way for the
+# tests, which find it through MILTEA_TEST_WORLD.
+set(MILTEA_WORLD_TOOL ${CMAKE_SOURCE_DIR}/tools/world/worldc.py)
+set(MILTEA_TILE_LEGEND ${CMAKE_SOURCE_DIR}/assets/pictures/tiles.legend)
+file(GLOB MILTEA_WORLD_TOOL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/world/*.py)
+file(GLOB MILTEA_WORLD_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/world/main/*.txt)
+file(GLOB MILTEA_TEST_WORLD_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/world/test/*.txt)
+set(MILTEA_TEST_WORLD ${MILTEA_GENERATED_DIR}/world/test_world.mpr)
+
+add_custom_command(
+  OUTPUT ${MILTEA_DATA_DIR}/map.mpr
+  COMMAND ${Python3_EXECUTABLE} ${MILTEA_WORLD_TOOL} build ${CMAKE_SOURCE_DIR}/assets/world/main
+          --legend ${MILTEA_TILE_LEGEND} -o ${MILTEA_DATA_DIR}/map.mpr
+  DEPENDS ${MILTEA_WORLD_SOURCES} ${MILTEA_WORLD_TOOL_FILES} ${MILTEA_TILE_LEGEND}
+  COMMENT "Compiling and checking the world into map.mpr"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${MILTEA_TEST_WORLD}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MILTEA_GENERATED_DIR}/world
+  COMMAND ${Python3_EXECUTABLE} ${MILTEA_WORLD_TOOL} build ${CMAKE_SOURCE_DIR}/assets/world/test
+          --no-story --legend ${MILTEA_TILE_LEGEND} -o ${MILTEA_TEST_WORLD}
+  DEPENDS ${MILTEA_TEST_WORLD_SOURCES} ${MILTEA_WORLD_TOOL_FILES} ${MILTEA_TILE_LEGEND}
+  COMMENT "Compiling the test world"
+  VERBATIM)
+add_custom_target(miltea_world ALL DEPENDS ${MILTEA_DATA_DIR}/map.mpr ${MILTEA_TEST_WORLD})
+set_property(GLOBAL APPEND PROPERTY MILTEA_DATA_TARGETS miltea_world)
+
+# The test runner is defined after the toolchains; hand it the test world's
+# path once it exists.
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL
+  target_compile_definitions miltea-tests PRIVATE "MILTEA_TEST_WORLD=\"${MILTEA_TEST_WORLD}\"")
+
+add_test(NAME world_check
+  COMMAND ${Python3_EXECUTABLE} ${MILTEA_WORLD_TOOL} check ${CMAKE_SOURCE_DIR}/assets/world/main
+          --legend ${MILTEA_TILE_LEGEND})
+add_test(NAME world_map_check
+  COMMAND ${Python3_EXECUTABLE} ${MILTEA_WORLD_TOOL} check ${MILTEA_DATA_DIR}/map.mpr
+          --legend ${MILTEA_TILE_LEGEND})
+add_test(NAME world_tools
+  COMMAND ${Python3_EXECUTABLE} -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/world -p "*_test.py")
