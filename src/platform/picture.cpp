@@ -18,6 +18,25 @@ void Picture::FillRect(int x1, int y1, int x2, int y2, Pixel colour) {
   for (int y = y1; y < y2; ++y) std::fill(Row(y) + x1, Row(y) + x2, colour);
 }
 
+namespace {
+
+// Two different pictures never share pixels, so these loops vectorise.
+void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, RasterOp op) {
+  switch (op) {
+    case RasterOp::SrcCopy:
+      std::memcpy(d, s, static_cast<std::size_t>(w) * sizeof(Pixel));
+      break;
+    case RasterOp::SrcAnd:
+      for (int x = 0; x < w; ++x) d[x] &= s[x];
+      break;
+    case RasterOp::SrcPaint:
+      for (int x = 0; x < w; ++x) d[x] |= s[x];
+      break;
+  }
+}
+
+}  // namespace
+
 void BitBlt(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx, int sy,
             RasterOp op) {
   // Trim the block wherever either end of the copy falls outside its picture;
@@ -34,28 +53,23 @@ void BitBlt(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int 
   h = std::min({h, dst.Height() - dy, src.Height() - sy});
   if (w <= 0 || h <= 0) return;
 
-  // A copy within one picture may overlap itself: walk rows and pixels in the
-  // order that reads each source pixel before it is overwritten.
-  const bool same = &dst == &src;
-  const bool backwards = same && (dy > sy || (dy == sy && dx > sx));
-  for (int i = 0; i < h; ++i) {
-    int row = backwards ? h - 1 - i : i;
-    const Pixel* s = src.Row(sy + row) + sx;
-    Pixel* d = dst.Row(dy + row) + dx;
-    switch (op) {
-      case RasterOp::SrcCopy:
-        std::memmove(d, s, static_cast<std::size_t>(w) * sizeof(Pixel));
-        break;
-      case RasterOp::SrcAnd:
-        if (backwards) for (int x = w - 1; x >= 0; --x) d[x] &= s[x];
-        else for (int x = 0; x < w; ++x) d[x] &= s[x];
-        break;
-      case RasterOp::SrcPaint:
-        if (backwards) for (int x = w - 1; x >= 0; --x) d[x] |= s[x];
-        else for (int x = 0; x < w; ++x) d[x] |= s[x];
-        break;
+  // A copy within one picture may overlap itself: then walk rows and pixels
+  // in the order that reads each source pixel before it is overwritten.
+  if (&dst == &src) {
+    const bool backwards = dy > sy || (dy == sy && dx > sx);
+    for (int i = 0; i < h; ++i) {
+      int row = backwards ? h - 1 - i : i;
+      const Pixel* s = src.Row(sy + row) + sx;
+      Pixel* d = dst.Row(dy + row) + dx;
+      for (int k = 0; k < w; ++k) {
+        int x = backwards ? w - 1 - k : k;
+        d[x] = op == RasterOp::SrcCopy ? s[x] : op == RasterOp::SrcAnd ? (d[x] & s[x]) : (d[x] | s[x]);
+      }
     }
+    return;
   }
+  for (int row = 0; row < h; ++row)
+    CombineRow(dst.Row(dy + row) + dx, src.Row(sy + row) + sx, w, op);
 }
 
 }  // namespace miltea

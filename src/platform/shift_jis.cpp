@@ -14,8 +14,14 @@ namespace {
 std::string Convert(const char* to, const char* from, std::string_view input,
                     std::string_view replacement) {
   std::string out;
-  iconv_t cd = iconv_open(to, from);
+  // Opening a converter costs more than most conversions: keep one per direction.
+  static std::map<std::pair<std::string, std::string>, iconv_t> converters;
+  auto key = std::make_pair(std::string(to), std::string(from));
+  auto found = converters.find(key);
+  if (found == converters.end()) found = converters.emplace(key, iconv_open(to, from)).first;
+  iconv_t cd = found->second;
   if (cd == reinterpret_cast<iconv_t>(-1)) return out;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string in(input);
   char* src = in.data();
   std::size_t src_left = in.size();
@@ -36,7 +42,6 @@ std::string Convert(const char* to, const char* from, std::string_view input,
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
-  iconv_close(cd);
   return out;
 }
 

@@ -173,7 +173,7 @@ bool OpenAudio() {
   for (auto& g : g_channel_generation) g = 0;
   for (auto& o : g_channel_owner) o = nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     std::cerr << "miltea: no audio device (" << SDL_GetError() << "); playing without sound\n";
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <random>
@@ -30,9 +31,14 @@ class SdlPlatform : public Platform {
     window_ = SDL_CreateWindow("ミルテア", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) return false;
+    if (std::getenv("MILTEA_DEBUG_RENDERER") != nullptr) {
+      SDL_RendererInfo info;
+      SDL_GetRendererInfo(renderer_, &info);
+      std::cerr << "miltea: renderer " << info.name << "\n";
+    }
     return MakeTexture(width, height);
   }
   void ShowWindow() { SDL_ShowWindow(window_); }
@@ -162,6 +168,12 @@ int MainLoop(Game& game, SdlPlatform& platform) {
 
 int RunGameWindow() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A 512x384 picture ten times a second is nothing for the CPU; drawing it
+  // without a GL context keeps a machine without a graphics card (a software
+  // GL rasteriser) from spending more on showing the frame than on the game.
+  // SDL_RENDER_DRIVER in the environment still chooses otherwise.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::cerr << "miltea: cannot start the display: " << SDL_GetError() << "\n";
     return 1;
