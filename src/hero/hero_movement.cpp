@@ -47,7 +47,7 @@ bool WalkSideways(Game& g, int dx) {
     return false;
   }
   const int ahead = left ? g.Step : g.Step + 1;
-  if (IsLockedDoor(TileAt(g, ahead, g.Cursor))) {
+  if (IsDoorCode(TileAt(g, ahead, g.Cursor))) {
     g.HeroX -= dx;
     FlipWalkFrame(g);
     SpendKeyOnDoor(g);
@@ -127,7 +127,7 @@ bool PressDown(Game& g) {
 // A cell the hero stands on: solid ground or a ladder.
 bool Bears(const Game& g, int col, int row) {
   const int code = TileAt(g, col, row);
-  return IsSolid(code) || IsLadder(code);
+  return IsSolidCode(code) || IsLadderCode(code);
 }
 
 // Gravity: a hero with nothing under him and no ladder in his own cells falls
@@ -154,7 +154,7 @@ void FallUnlessSupported(Game& g) {
 // In water the fall becomes a sink of 8, Up swims, and a jump is cut short.
 void Swim(Game& g) {
   const bool straddles = g.ScratchA == 1;
-  if (!IsWater(TileAt(g, g.Step, g.Cursor)) || (straddles && TileAt(g, g.Step + 1, g.Cursor) < 197)) return;
+  if (!IsWaterCode(TileAt(g, g.Step, g.Cursor)) || (straddles && TileAt(g, g.Step + 1, g.Cursor) < 197)) return;
   if (g.JumpState >= 1 && g.JumpState <= 9) g.HeroY -= 8;
   if (UpHeld(g) && g.JumpState != 2) {
     g.HeroY -= 16;

@@ -7,6 +7,7 @@
 
 #include "platform/keys.h"
 #include "shell/game.h"
+#include "world/tile_codes.h"
 
 namespace miltea::hero {
 
@@ -21,14 +22,8 @@ inline bool SwordHeld(Game& g) { return g.KeyDown(VK_X) || g.JoyOn(kJoyButton1);
 // ---- tiles of the current room ---------------------------------------------
 // The cells one step outside the room are part of the layer and hold 0.
 inline int TileAt(const Game& g, int col, int row) { return g.TileLayer.At(g.RoomX, g.RoomY, col, row); }
-inline bool IsSolid(int code) { return code % 32 >= 8; }
-inline bool IsLadder(int code) { return code >= 192 && code <= 196; }
-inline bool IsWater(int code) { return code >= 197 && code <= 199; }
-inline bool IsLockedDoor(int code) { return code >= 224 && code <= 228; }
-inline constexpr int kDoorway = 229;
-
-inline bool Solid(const Game& g, int col, int row) { return IsSolid(TileAt(g, col, row)); }
-inline bool Ladder(const Game& g, int col, int row) { return IsLadder(TileAt(g, col, row)); }
+inline bool Solid(const Game& g, int col, int row) { return IsSolidCode(TileAt(g, col, row)); }
+inline bool Ladder(const Game& g, int col, int row) { return IsLadderCode(TileAt(g, col, row)); }
 
 // ---- the steps of the tick (hero movement, sword, damage, pick-ups) -------
 // Each step that can end the tick returns true when it has.

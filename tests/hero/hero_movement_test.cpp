@@ -86,8 +86,12 @@ TEST_F(HeroMovementTest, LeavingThroughAnEdgeEntersTheNeighbourAndEndsTheTick) {
     for (int row = 0; row < 10; ++row) game().TileLayer.Set(4, 5, 0, row, kWall);
     game().HeroX = c.x;
     game().HeroY = c.y;
+    game().PauseLatch = 1;
+    game().HeroShots[3] = HeroShot{100, 100, 1, 1};
     int shown = Presents();
     Tick();
+    EXPECT_EQ(game().PauseLatch, 0) << c.what << ": the room was entered";
+    EXPECT_EQ(game().HeroShots[3].Dir, 0) << c.what << ": the room was entered";
     EXPECT_EQ(game().RoomX, c.room_x) << c.what;
     EXPECT_EQ(game().RoomY, c.room_y) << c.what;
     EXPECT_EQ(game().HeroX, c.x_after) << c.what;
@@ -315,6 +319,19 @@ TEST_F(HeroMovementTest, UpPrefersTheDoorwayThenTalkThenTheLadder) {
     EXPECT_EQ(game().HeroY, c.y_after) << c.what;
     EXPECT_EQ(Presents(), shown) << c.what << ": the tick ends";
   }
+}
+
+TEST_F(HeroMovementTest, UpInADoorwayTakesItsWarp) {
+  Start({"UP"});
+  game().RoomX = 1;
+  game().RoomY = 0;
+  game().TileLayer.Set(1, 0, 3, 8, 229);
+  game().TileLayer.Set(1, 0, 3, 9, kWall);
+  game().HeroX = 96;
+  Tick();
+  EXPECT_EQ(game().RoomY, 1);
+  EXPECT_EQ(game().HeroX, 40);
+  EXPECT_EQ(game().HeroY, 256);
 }
 
 TEST_F(HeroMovementTest, TalkOnlyToACharacterAtTheSameHeight) {

@@ -134,17 +134,38 @@ TEST_F(PickUpTest, KeyIsSpentFromTheHighestSlotOnTheFirstPush) {
   g.Items = {1, 1, 0, 0, 0, 0};
   BitBlt(g.Form1.Image1.picture, 112, 328, 32, 32, g.Form2.Image3.picture, 128, 32, SRCCOPY);
   BitBlt(g.Form1.Image1.picture, 144, 328, 32, 32, g.Form2.Image3.picture, 128, 32, SRCCOPY);
+  g.SpecialTiles[40] = SpecialTile{kRoomX, kRoomY, 8, 8};
+  g.SpecialState[40] = 1;
   std::string line = Tick();
   EXPECT_EQ(g.HeroX, 224);
   EXPECT_EQ(g.Items, (std::array<std::uint8_t, 6>{1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Sounds(line), kKeySound);
   EXPECT_TRUE(ShowsIcon(g, 112, 128));
   EXPECT_TRUE(IsBlack(g, 144)) << "the spent key's icon is erased";
+  EXPECT_EQ(g.TileLayer.At(kRoomX, kRoomY, 8, 8), 1) << "the door opened in the same tick";
+  EXPECT_EQ(g.SpecialState[40], 0);
+  Tick();
+  EXPECT_EQ(g.HeroX, 232) << "and he walks on";
+  EXPECT_EQ(g.Items[0], 1) << "one key for one door";
 
   // The next key collected takes the slot that was spent.
   Put(0, 25, 224, 256);
   hero::PickUp(g, 0);
   EXPECT_EQ(g.Items[1], 1);
+}
+
+TEST_F(PickUpTest, WalkingLeftOpensTheDoorInTheColumnHeStandsIn) {
+  Start({"LEFT", "LEFT", "LEFT"});
+  Tile(6, 8, 227);  // green
+  game().Items[3] = 1;
+  Tick();  // 8 pixels into the door's column
+  EXPECT_EQ(game().Items[3], 1);
+  Tick();  // pushed back, the key spent
+  EXPECT_EQ(game().HeroX, 216);
+  EXPECT_EQ(game().Items[3], 0);
+  EXPECT_EQ(game().TileLayer.At(kRoomX, kRoomY, 6, 8), 71);
+  Tick();
+  EXPECT_EQ(game().HeroX, 208);
 }
 
 TEST_F(PickUpTest, WithoutAKeyTheDoorJustBlocks) {
