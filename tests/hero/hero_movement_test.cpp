@@ -27,6 +27,26 @@ TEST_F(HeroMovementTest, OnlyTheFirstDirectionHeldActsInTheOrderLeftRightUpDown)
   }
 }
 
+TEST_F(HeroMovementTest, JoystickInputsActLikeTheKeys) {
+  struct Case {
+    const char* input;
+    int x, y, swing;
+  } cases[] = {
+      {"J2", 216, 160, 0}, {"J3", 232, 160, 0}, {"J0", 224, 152, 0},
+      {"J1", 224, 168, 0}, {"J4", 224, 160, 1}, {"J5", 224, 144, 0},
+  };
+  for (const Case& c : cases) {
+    Start({c.input});
+    for (int row = 3; row <= 8; ++row) Tile(7, row, kLadder);
+    game().HeroY = 160;
+    game().SwordNo = 1;
+    Tick();
+    EXPECT_EQ(game().HeroX, c.x) << c.input;
+    EXPECT_EQ(game().HeroY, c.y) << c.input;
+    EXPECT_EQ(game().SwordSwing, c.swing) << c.input;
+  }
+}
+
 TEST_F(HeroMovementTest, BlockedStepTurnsTheHeroWithoutMovingHim) {
   struct Case {
     const char* what;
