@@ -73,7 +73,8 @@ std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
   for (int t = 0; t < tracks; ++t) {
     if (at + 8 > b.size() || b.substr(at, 4) != "MTrk") return Fail(why, "missing MTrk chunk");
     std::size_t len = Be(b, at + 4, 4);
-    std::size_t p = at + 8, stop = std::min(b.size(), p + len);
+    if (len > b.size() - at - 8) return Fail(why, "cut-off MTrk chunk");
+    std::size_t p = at + 8, stop = p + len;
     std::uint64_t tick = 0;
     int running = 0;
     auto vlq = [&](std::uint64_t& v) {

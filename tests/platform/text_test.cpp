@@ -47,7 +47,9 @@ TEST(TextTest, FixedWidthFaceGivesFullWidthCharactersOneEm) {
   Font panel{FontFace::Fixed, 14, 0xFFFFFF};
   int one = text.Measure(panel, Sjis("あ")).width;
   EXPECT_EQ(text.Measure(panel, Sjis("あいうえお")).width, 5 * one);
-  EXPECT_EQ(2 * text.Measure(panel, Sjis("A")).width, one);
+  // 14 points is a 19-pixel em: full width 19, half width rounds to 9 or 10.
+  EXPECT_EQ(one, 19);
+  EXPECT_NEAR(text.Measure(panel, Sjis("A")).width, one / 2.0, 1.0);
 }
 
 TEST(TextTest, TextAtTheEdgeIsClipped) {
