@@ -1,6 +1,7 @@
 #include "save/save_record.h"
 
 #include "shell/game.h"
+#include "world/tile_codes.h"
 
 namespace miltea {
 
@@ -74,18 +75,13 @@ int TypeCodeAt(const Game& g, int entry, int in_use) {
   const SpecialTile& t = g.SpecialTiles[entry];
   int tile = g.TileLayer.At(t.RoomX, t.RoomY, t.Col, t.Row);
   int spawn = g.SpawnLayer.At(t.RoomX, t.RoomY, t.Col, t.Row);
-  if (tile >= 224 && tile <= 228) return tile - 223;  // a closed door
-  if (spawn >= 78 && spawn <= 80) return 6;          // an item (the spawn layer never changes)
+  if (IsDoorCode(tile)) return tile - 223;   // a closed door
+  if (spawn >= 78 && spawn <= 80) return 6;  // an item (the spawn layer never changes)
   // Otherwise a door opened since the map was loaded: its cell now holds the
   // tile the door left behind, which still tells its colour.
-  switch (tile) {
-    case 1: return 1;   // blue
-    case 2: return 2;   // orange
-    case 65: return 3;  // magenta
-    case 71: return 4;  // green
-    case 0: return 5;   // cyan
-    default: return 0;
-  }
+  for (int door = 224; door <= 228; ++door)
+    if (OpenedDoorCode(door) == tile) return door - 223;
+  return 0;
 }
 
 class Checker {
