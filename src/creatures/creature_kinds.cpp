@@ -28,12 +28,4 @@ std::int32_t SpawnHP(std::int32_t kind) {
   }
 }
 
-KindClass ClassOfKind(std::int32_t kind) {
-  if (kind == 0) return KindClass::Empty;
-  if (kind >= 1 && kind <= 24) return KindClass::Character;
-  if ((kind >= 25 && kind <= 27) || kind == 100) return KindClass::Item;
-  if (kind >= 28 && kind <= 99) return KindClass::Enemy;
-  return KindClass::Nothing;
-}
-
 }  // namespace miltea
