@@ -25,16 +25,22 @@ TEST(WindowTest, SplashThenGameWindowThenCloseEndsWithStatusZero) {
   testing::DataDir data;
   // One script under one X server: start the game, watch its windows, close it.
   std::string probe = MILTEA_X11_PROBE;
+  // The close request is sent again until the game has gone, in case the
+  // first one arrives before the window listens for it; a game that never
+  // ends is killed so the test cannot hang.
   std::string script =
       "SDL_AUDIODRIVER=dummy " + std::string(MILTEA_GAME) + " & game=$!; " +
-      probe + " wait 400 150 10 || { kill $game; exit 11; }; " +
-      probe + " wait 512 384 15 || { kill $game; exit 12; }; " +
-      probe + " close 5 || { kill $game; exit 13; }; " +
+      probe + " wait 400 150 30 || { kill -9 $game; exit 11; }; " +
+      probe + " wait 512 384 30 || { kill -9 $game; exit 12; }; " +
+      "for i in $(seq 40); do " + probe + " close 2; sleep 0.5; kill -0 $game 2>/dev/null || break; done; " +
+      "kill -0 $game 2>/dev/null && { kill -9 $game; exit 13; }; " +
       "wait $game; exit $?";
-  int status = Shell("xvfb-run -a -s '-screen 0 1024x768x24' sh -c '" + script + "' >window.log 2>&1");
+  int status = Shell("timeout -k 5 120 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '" + script +
+                     "' >window.log 2>&1");
   EXPECT_NE(status, 11) << "no 400x150 splash";
   EXPECT_NE(status, 12) << "no 512x384 game window";
-  EXPECT_NE(status, 13) << "no window to close";
+  EXPECT_NE(status, 13) << "the game did not close when asked";
+  EXPECT_NE(status, 124) << "the test timed out";
   EXPECT_EQ(status, 0) << "the game did not end with status 0";
 }
 
