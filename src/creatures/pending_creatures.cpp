@@ -5,6 +5,7 @@
 namespace miltea {
 
 void Game::UpdateCreature() {}
+void Game::DrawEnemy() {}
 void Game::DrawCreature() {}
 void Game::DrawCreatureExtra() {}
 void Game::UpdateShot() {}

@@ -121,6 +121,8 @@ class Game {
 
   // ---- creatures ---------------------------------------------------------
   void UpdateCreature();
+  // The drawing step at the end of UpdateCreature: the enemy or boss in slot Cur.
+  void DrawEnemy();
   void DrawCreature();
   void DrawCreatureExtra();
   void UpdateShot();
