@@ -12,6 +12,7 @@
 
 #include "platform/headless/simulator.h"
 #include "support/data_dir.h"
+#include "support/trace_reader.h"
 
 namespace miltea::testing {
 
@@ -80,16 +81,7 @@ class PlayFixture : public ::testing::Test {
 
   // The media commands of a trace line, in order.
   static std::vector<std::string> Sounds(const std::string& trace_line) {
-    std::vector<std::string> out;
-    std::size_t at = trace_line.find("\"Sound\":[");
-    std::size_t end = trace_line.find(']', at);
-    std::string list = trace_line.substr(at + 9, end - at - 9);
-    for (std::size_t p = 0; (p = list.find('"', p)) != std::string::npos;) {
-      std::size_t q = list.find('"', p + 1);
-      out.push_back(list.substr(p + 1, q - p - 1));
-      p = q + 1;
-    }
-    return out;
+    return testing::TraceSounds(trace_line);
   }
   // The media commands made outside a tick (by a step called directly).
   std::vector<std::string> TakeSounds() { return sim_->platform().TakeSoundLog(); }

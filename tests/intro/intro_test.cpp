@@ -8,6 +8,7 @@
 #include "platform/headless/simulator.h"
 #include "save/save_record.h"
 #include "support/data_dir.h"
+#include "support/trace_reader.h"
 
 namespace miltea {
 namespace {
@@ -15,16 +16,7 @@ namespace {
 using testing::DataDir;
 
 std::vector<std::string> Sounds(const std::string& trace_line) {
-  std::vector<std::string> out;
-  std::size_t at = trace_line.find("\"Sound\":[");
-  std::size_t end = trace_line.find(']', at);
-  std::string list = trace_line.substr(at + 9, end - at - 9);
-  for (std::size_t p = 0; (p = list.find('"', p)) != std::string::npos;) {
-    std::size_t q = list.find('"', p + 1);
-    out.push_back(list.substr(p + 1, q - p - 1));
-    p = q + 1;
-  }
-  return out;
+  return testing::TraceSounds(trace_line);
 }
 
 using Sound = std::vector<std::string>;
