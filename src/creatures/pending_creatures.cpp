@@ -5,10 +5,6 @@
 namespace miltea {
 
 void Game::UpdateCreature() {}
-void Game::DrawEnemy() {}
-void Game::DrawCreature() {}
-void Game::DrawCreatureExtra() {}
-void Game::UpdateShot() {}
 void Game::HitCreature() {}
 
 }  // namespace miltea
