@@ -4,9 +4,7 @@
 
 namespace miltea {
 
-void Game::ShowDialogue() {}
 void Game::TouchCreature() {}
 void Game::CheckStoryEvent() {}
-void Game::ShowItemGet() {}
 
 }  // namespace miltea

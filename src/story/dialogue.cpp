@@ -1,0 +1,80 @@
+// One page of a message in the panel of the tile sheet, shown over the play
+// area as it was when the conversation began. Cur is the next line of message
+// MsgNo to read and runs on from page to page; TileRow tells the dialogue wait
+// how the page ended (1: "@", more pages; 2: "*", the message is over).
+#include "platform/colors.h"
+#include "shell/game.h"
+
+namespace miltea {
+
+namespace {
+
+constexpr int kPanelX = 0, kPanelY = 256, kPanelW = 426, kPanelH = 123;
+constexpr int kMarkerX = 204, kMarkerY = 363, kMarkerW = 18, kMarkerH = 9;
+constexpr int kMoreMarkerX = 390, kEndMarkerX = 408, kMarkerSheetY = 247;
+constexpr int kPageLines = 5;
+
+void PutMarker(Game& g, int sheet_x) {
+  BitBlt(g.Form2.Image4.picture, kMarkerX, kMarkerY, kMarkerW, kMarkerH, g.Form2.Image4.picture, sheet_x,
+         kMarkerSheetY, SRCCOPY);
+}
+
+// The saved play area, the panel above the hero when he stands low in the
+// room and below him otherwise, and the finished frame on screen.
+void ShowPanel(Game& g) {
+  BitBlt(g.Form1.Image1.picture, 0, 0, 512, 320, g.Form2.Image1.picture, 0, 0, SRCCOPY);
+  const int y = g.HeroY >= 160 ? 16 : 181;
+  BitBlt(g.Form1.Image1.picture, 43, y, kPanelW, kPanelH, g.Form2.Image4.picture, kPanelX, kPanelY, SRCCOPY);
+  g.PresentFrame();
+}
+
+}  // namespace
+
+// A page that fills all five places with text and meets no end line goes on
+// like a page ended by "@": the next press shows the rest from the sixth
+// line, so such a message can always be read to its end. A message that runs
+// out of lines without its "*" (or a message number outside the table) ends
+// there, as if the "*" had been met.
+void Game::ShowDialogue() {
+  Form1.oto1->Play();
+  TileRow = 0;
+  GameMode = gmDialogue;
+  Canvas& panel = Form2.Image4;
+  panel.font.size = 14;
+  const bool known = MsgNo >= 0 && MsgNo < kMessages;
+  for (int I = 0; I < kPageLines; ++I) {
+    if (!known || Cur < 0 || Cur >= kMessageLines) {
+      TileRow = 2;
+      PutMarker(*this, kEndMarkerX);
+      break;
+    }
+    LineBuffer = Messages[MsgNo][Cur];
+    panel.font.color = clWhite;
+    if (!LineBuffer.empty() && LineBuffer[0] == '+') {
+      const char colour = LineBuffer.size() > 1 ? LineBuffer[1] : '\0';
+      if (colour == '1') panel.font.color = clYellow;
+      if (colour == '2') panel.font.color = clAqua;
+      if (colour == '3') panel.font.color = clRed;
+      LineBuffer.erase(0, 2);
+    } else if (!LineBuffer.empty() && LineBuffer[0] == '*') {
+      TileRow = 2;
+      PutMarker(*this, kEndMarkerX);
+      Cur += 1;
+      break;
+    } else if (!LineBuffer.empty() && LineBuffer[0] == '@') {
+      TileRow = 1;
+      PutMarker(*this, kMoreMarkerX);
+      Cur += 1;
+      break;
+    }
+    panel.TextOut(6, 262 + 20 * I, LineBuffer);
+    Cur += 1;
+  }
+  if (TileRow == 0) {
+    TileRow = 1;
+    PutMarker(*this, kMoreMarkerX);
+  }
+  ShowPanel(*this);
+}
+
+}  // namespace miltea

@@ -1,0 +1,25 @@
+// The notice of an item handed over at the end of a conversation: its name
+// (already in LineBuffer) and "を手に入れた。" on one line of the message
+// panel, dismissed like the last page of a message. MsgNo 8 has no follow-up,
+// so the press that dismisses it goes back to play.
+#include "platform/colors.h"
+#include "platform/shift_jis.h"
+#include "shell/game.h"
+
+namespace miltea {
+
+void Game::ShowItemGet() {
+  MsgNo = 8;
+  Form1.oto1->Stop();
+  Form1.oto4->Play();
+  Canvas& panel = Form2.Image4;
+  panel.font.color = clWhite;
+  panel.TextOut(6, 262, LineBuffer + Sjis("を手に入れた。"));
+  TileRow = 2;
+  BitBlt(panel.picture, 204, 363, 18, 9, panel.picture, 408, 247, SRCCOPY);
+  BitBlt(Form1.Image1.picture, 0, 0, 512, 320, Form2.Image1.picture, 0, 0, SRCCOPY);
+  BitBlt(Form1.Image1.picture, 43, HeroY >= 160 ? 16 : 181, 426, 123, panel.picture, 0, 256, SRCCOPY);
+  PresentFrame();
+}
+
+}  // namespace miltea
