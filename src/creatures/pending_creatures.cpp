@@ -4,7 +4,6 @@
 
 namespace miltea {
 
-void Game::UpdateCreature() {}
 void Game::HitCreature() {}
 
 }  // namespace miltea
