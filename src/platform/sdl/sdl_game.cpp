@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_joystick.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -61,7 +62,11 @@ class SdlPlatform : public Platform {
     return code != SDL_SCANCODE_UNKNOWN && keys[code] != 0;
   }
 
-  std::uint8_t JoyState(int) override { return 0; }
+  std::uint8_t JoyState(int input) override { return joystick_ ? joystick_->GetState(input) : 0; }
+  // The joystick component, created and started with the game.
+  void StartJoystick() { joystick_ = std::make_unique<SdlJoystick>(); }
+  // Polls the joystick when its timer is due; milliseconds to the next poll, or -1.
+  int PollJoystick(std::uint64_t now) { return joystick_ ? joystick_->PollIfDue(now) : -1; }
 
   std::unique_ptr<MediaPlayer> CreateMediaPlayer(const std::string& name) override {
     return CreateSdlMediaPlayer(name);
@@ -115,6 +120,7 @@ class SdlPlatform : public Platform {
   int texture_width_ = 0, texture_height_ = 0;
   const Picture* shown_ = nullptr;
   std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<SdlJoystick> joystick_;
 };
 
 void ErrorBox(SDL_Window* parent, const std::string& text) {
@@ -132,6 +138,9 @@ int MainLoop(Game& game, SdlPlatform& platform) {
   for (;;) {
     std::uint64_t now = SDL_GetTicks64();
     int wait = deadline > now ? static_cast<int>(deadline - now) : 0;
+    // The joystick is polled on its own timer, between ticks.
+    int joy_wait = platform.PollJoystick(now);
+    if (joy_wait >= 0 && joy_wait < wait) wait = joy_wait;
     SDL_Event event;
     bool got = wait > 0 ? SDL_WaitEventTimeout(&event, wait) != 0 : SDL_PollEvent(&event) != 0;
     while (got) {
@@ -174,7 +183,7 @@ int RunGameWindow() {
   // SDL_RENDER_DRIVER in the environment still chooses otherwise.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) {
     std::cerr << "miltea: cannot start the display: " << SDL_GetError() << "\n";
     return 1;
   }
@@ -187,6 +196,7 @@ int RunGameWindow() {
       if (!platform.OpenSplash(400, 150)) throw StartupError(std::string("cannot open the window: ") + SDL_GetError());
       game = std::make_unique<Game>(platform);
       game->Start();
+      platform.StartJoystick();
     } catch (const std::exception& e) {
       ErrorBox(platform.window(), e.what());
       game.reset();
