@@ -21,6 +21,7 @@ void DrawCell(Game& g, const CreatureSlot& c, int cell_x, int cell_y, int mask_x
 // is not a character (possible only there) is left undrawn rather than taken
 // from cells past the characters' rows.
 void Game::DrawCreature() {
+  if (Cur < 0 || Cur >= kCreatureSlots) return;
   const CreatureSlot& c = Creatures[Cur];
   if (c.Kind < 1 || c.Kind > 24) return;
   if (c.Kind < 13) {
@@ -34,6 +35,7 @@ void Game::DrawCreature() {
 
 // The key, the bell and the herb (25..27) and the bread (100).
 void Game::DrawCreatureExtra() {
+  if (Cur < 0 || Cur >= kCreatureSlots) return;
   const CreatureSlot& c = Creatures[Cur];
   if (c.Kind >= 25 && c.Kind <= 27) {
     int x = (c.Kind - 25) * 32;

@@ -56,6 +56,7 @@ void DrawWingedCat(Game& g, CreatureSlot& c) {
 }  // namespace
 
 void Game::DrawEnemy() {
+  if (Cur < 0 || Cur >= kCreatureSlots) return;
   CreatureSlot& c = Creatures[Cur];
   const int k = c.Kind;
   if (k >= 33 && k <= 56) {

@@ -35,6 +35,7 @@ void End(CreatureSlot& c, std::int32_t park) {
 }  // namespace
 
 void Game::UpdateShot() {
+  if (Cur < 0 || Cur >= kCreatureSlots) return;
   CreatureSlot& c = Creatures[Cur];
   switch (c.ShotKind) {
     case 1:  // pellet: straight or aimed, for ShotLife ticks; lost below the floor

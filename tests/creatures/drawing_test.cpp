@@ -247,5 +247,28 @@ TEST_F(DrawingTest, PlayTickDrawsSlotsInOrder) {
   EXPECT_EQ(wrong, 0);
 }
 
+// In play an enemy is drawn at the end of its own tick, where its behaviour
+// left it, and flaps its frame on every tick.
+TEST_F(DrawingTest, EnemyIsDrawnWhereItsTickLeftIt) {
+  Game& g = game();
+  g.Form2.Image2.picture.FillRect(0, 0, 512, 320, kGround);
+  CreatureSlot& c = Put(0, 33, 64, 256);
+  for (int t = 1; t <= 3; ++t) {
+    SCOPED_TRACE("tick " + std::to_string(t));
+    Tick();
+    EXPECT_EQ(c.Frame, t % 2);
+    Picture want(512, 384, 0);
+    want.FillRect(0, 0, 512, 320, kGround);
+    const int cell_x = 64 * c.Dir + 32 * c.Frame;
+    const Picture& sheet = g.Form2.Image3.picture;
+    BitBlt(want, c.X, c.Y, 32, 32, sheet, cell_x + 416, 128, SRCAND);
+    BitBlt(want, c.X, c.Y, 32, 32, sheet, cell_x, 128, SRCPAINT);
+    int wrong = 0;
+    for (int y = 192; y < 288; ++y)
+      for (int x = 0; x < 160; ++x) wrong += g.Form1.Image1.picture.At(x, y) != want.At(x, y);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 }  // namespace
 }  // namespace miltea::testing
