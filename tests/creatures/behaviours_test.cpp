@@ -557,5 +557,35 @@ TEST_F(BehaviourTest, ScarecrowAimsWithChanceOneInFive) {
   EXPECT_EQ(Update(), 0);
 }
 
+TEST_F(BehaviourTest, EveryOrdinaryKindKeepsToItsGroundsOverALongRun) {
+  // A corridor of walls and a drop on the floor row; each kind in turn, many ticks.
+  Tile(1, 8, kWall);
+  Tile(14, 8, kWall);
+  Tile(8, 9, 0);
+  for (int kind = 33; kind <= 60; ++kind) {
+    if (kind == 36 || kind == 37) continue;  // fish swim where the water lets them
+    Enemy(kind, 96, 256, 1);
+    for (int t = 0; t < 600; ++t) {
+      Update();
+      const CreatureSlot& c = Slot();
+      bool waits = c.Phase == 0 && c.X == 512 && c.Y == -70;
+      if (kind <= 44 || kind == 47 || (kind >= 51 && kind <= 56)) {
+        ASSERT_GE(c.X, 64) << kind << " tick " << t;
+        ASSERT_LE(c.X, 224) << kind << " tick " << t << ": walkers stay on their side of the drop";
+        ASSERT_GE(c.Y, 226) << kind;
+        ASSERT_LE(c.Y, 256) << kind;
+      } else if (kind == 58) {
+        ASSERT_TRUE(c.X >= 0 && c.X <= 480 && c.Y >= 0 && c.Y <= 288) << "tick " << t;
+      } else if (kind == 57 || kind == 59) {
+        ASSERT_TRUE(waits || (c.X >= 0 && c.X <= 480 && c.Y >= -32 && c.Y <= 288)) << kind << " tick " << t;
+      } else if (kind != 60) {
+        ASSERT_TRUE(waits || (c.X >= -32 && c.X <= 520 && c.Y >= -70 && c.Y <= 320)) << kind << " tick " << t;
+      }
+      ASSERT_TRUE(c.Dir == 0 || c.Dir == 1) << kind;
+      Slot().ShotKind = 0;  // a fresh chance each tick
+    }
+  }
+}
+
 }  // namespace
 }  // namespace miltea::testing
