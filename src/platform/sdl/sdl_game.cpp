@@ -183,10 +183,15 @@ int RunGameWindow() {
   // SDL_RENDER_DRIVER in the environment still chooses otherwise.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::cerr << "miltea: cannot start the display: " << SDL_GetError() << "\n";
     return 1;
   }
+  // The joystick is polled whether or not the window has the focus, like the
+  // keyboard; without a joystick subsystem the game plays from the keyboard.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
+    std::cerr << "miltea: no joystick support (" << SDL_GetError() << ")\n";
   OpenAudio();
   int status = 0;
   {
