@@ -4,7 +4,6 @@
 
 namespace miltea {
 
-void Game::TouchCreature() {}
 void Game::CheckStoryEvent() {}
 
 }  // namespace miltea

@@ -332,7 +332,8 @@ TEST_F(HeroMovementTest, UpPrefersTheDoorwayThenTalkThenTheLadder) {
     game().Cur = 0;
     int shown = Presents();
     Tick();
-    EXPECT_EQ(game().MsgNo, c.talks ? 1 : 7) << c.what;
+    // A talk in a room without conversations leaves no message chosen (0).
+    EXPECT_EQ(game().MsgNo, c.talks ? 0 : 7) << c.what;
     if (c.talks) {
       EXPECT_EQ(game().Cur, 4) << c.what;
     }
@@ -367,7 +368,7 @@ TEST_F(HeroMovementTest, TalkOnlyToACharacterAtTheSameHeight) {
     Put(2, c.kind, 224 + c.dx, 256 + c.dy);
     game().MsgNo = 7;
     Tick();
-    EXPECT_EQ(game().MsgNo, c.talks ? 1 : 7) << "kind " << c.kind << " at " << c.dx << "," << c.dy;
+    EXPECT_EQ(game().MsgNo, c.talks ? 0 : 7) << "kind " << c.kind << " at " << c.dx << "," << c.dy;
   }
   // The first slot that qualifies is the one spoken to.
   Start({"UP"});

@@ -1,0 +1,150 @@
+// Up beside a character: the save point opens the save menu, the statue heals,
+// and everyone else answers from the conversation table below, chosen by the
+// room, the creature slot (Cur) and the story stage. Some answers move the
+// story on at once, before the message is shown, so that talking again gives
+// the row of the new stage.
+#include <array>
+#include <cstdint>
+
+#include "platform/colors.h"
+#include "shell/game.h"
+
+namespace miltea {
+
+namespace {
+
+constexpr int kSavePoint = 9;
+constexpr int kStatue = 14;
+constexpr int kAnySlot = -1;
+
+enum class When : std::uint8_t { Any, AtLeast, Exactly, Below };
+
+enum class Then : std::uint8_t {
+  Nothing,
+  ToStage10,       // シロ has his voice back
+  OpenBarrier,     // the wizard, beaten, lifts the barrier of his room
+  BellHandedOver,  // the old man takes the bell (stage 8)
+  HerbHandedOver,  // the old man takes the herb (stage 13)
+};
+
+struct Conversation {
+  std::int8_t room_x, room_y;
+  std::int8_t slot;  // kAnySlot: whoever is spoken to
+  When when;
+  std::int8_t stage;
+  std::int8_t message;
+  Then then;
+};
+
+// First matching row wins: within a room the later stages come first.
+constexpr std::array<Conversation, 34> kConversations{{
+    // The cat family's house.
+    {1, 1, 0, When::AtLeast, 13, 33, Then::Nothing},
+    {1, 1, 1, When::AtLeast, 13, 27, Then::Nothing},
+    {1, 1, 2, When::AtLeast, 13, 25, Then::Nothing},
+    {1, 1, 3, When::AtLeast, 13, 26, Then::Nothing},
+    {1, 1, kAnySlot, When::AtLeast, 7, 13, Then::Nothing},
+    {1, 1, 0, When::Any, 0, 6, Then::Nothing},
+    {1, 1, 1, When::Any, 0, 5, Then::Nothing},
+    {1, 1, 2, When::Any, 0, 3, Then::Nothing},
+    {1, 1, 3, When::Any, 0, 4, Then::Nothing},
+    // The cat statue at the far end of the world.
+    {0, 12, 0, When::Any, 0, 34, Then::Nothing},
+    // サナ and シロ.
+    {3, 1, 0, When::AtLeast, 12, 21, Then::Nothing},
+    {3, 1, 1, When::AtLeast, 12, 20, Then::Nothing},
+    {3, 1, 0, When::Any, 0, 17, Then::Nothing},
+    {3, 1, 1, When::Exactly, 9, 18, Then::ToStage10},
+    {3, 1, 1, When::AtLeast, 10, 19, Then::Nothing},
+    // The wizard in town, once he has opened the way to the witches.
+    {4, 0, 0, When::AtLeast, 15, 32, Then::Nothing},
+    // The shrine.
+    {3, 0, 1, When::AtLeast, 14, 30, Then::Nothing},
+    {3, 0, 0, When::AtLeast, 13, 28, Then::Nothing},
+    {3, 0, 0, When::Below, 7, 16, Then::Nothing},
+    {3, 0, kAnySlot, When::AtLeast, 7, 13, Then::Nothing},
+    // The wizard's room.
+    {4, 2, 0, When::Exactly, 5, 11, Then::OpenBarrier},
+    {4, 2, 0, When::AtLeast, 6, 12, Then::Nothing},
+    // The hooded man of the forest.
+    {3, 4, 5, When::Any, 0, 9, Then::Nothing},
+    // The castle: the king, the knight and the old man who knows everything.
+    {2, 1, 0, When::AtLeast, 13, 2, Then::Nothing},
+    {2, 1, 2, When::AtLeast, 13, 24, Then::Nothing},
+    {2, 1, 3, When::AtLeast, 13, 23, Then::Nothing},
+    {2, 1, 3, When::Exactly, 12, 22, Then::HerbHandedOver},
+    {2, 1, 3, When::Exactly, 7, 14, Then::BellHandedOver},
+    {2, 1, 3, When::AtLeast, 8, 15, Then::Nothing},
+    {2, 1, kAnySlot, When::AtLeast, 7, 13, Then::Nothing},
+    {2, 1, 0, When::Any, 0, 2, Then::Nothing},
+    {2, 1, 2, When::Exactly, 0, 0, Then::Nothing},
+    {2, 1, 2, When::Any, 0, 7, Then::Nothing},
+    {2, 1, 3, When::Any, 0, 1, Then::Nothing},
+}};
+
+bool Holds(const Conversation& row, const Game& g) {
+  if (row.room_x != g.RoomX || row.room_y != g.RoomY) return false;
+  if (row.slot != kAnySlot && row.slot != g.Cur) return false;
+  switch (row.when) {
+    case When::Any: return true;
+    case When::AtLeast: return g.StoryStage >= row.stage;
+    case When::Exactly: return g.StoryStage == row.stage;
+    case When::Below: return g.StoryStage < row.stage;
+  }
+  return false;
+}
+
+// The carried item leaves the hero: its icon in the status strip goes too.
+void HandOverCarriedItem(Game& g, std::int32_t stage) {
+  g.StoryStage = stage;
+  g.Items[5] = 0;
+  g.Form1.Image1.PenColor = clBlack;
+  g.Form1.Image1.BrushColor = clBlack;
+  g.Form1.Image1.Rectangle(288, 328, 320, 360);
+}
+
+void Apply(Game& g, Then then) {
+  switch (then) {
+    case Then::Nothing: break;
+    case Then::ToStage10: g.StoryStage = 10; break;
+    case Then::OpenBarrier:
+      g.TileLayer.Set(g.RoomX, g.RoomY, 13, 8, 1);
+      BitBlt(g.Form2.Image2.picture, 416, 256, 32, 32, g.Form2.Image4.picture, 32, 0, SRCCOPY);
+      break;
+    case Then::BellHandedOver: HandOverCarriedItem(g, 8); break;
+    case Then::HerbHandedOver: HandOverCarriedItem(g, 13); break;
+  }
+}
+
+}  // namespace
+
+void Game::TouchCreature() {
+  const std::int32_t kind = Cur >= 0 && Cur < kCreatureSlots ? Creatures[Cur].Kind : 0;
+  if (kind == kSavePoint) {
+    OpenSaveMenu();
+    return;
+  }
+  if (kind == kStatue) {
+    Form1.oto4->Play();
+    HeroHP = 16;
+  }
+  if (MsgNo != 1) return;
+  // MsgNo 0 until a row is found; message 0 itself is a real answer (the
+  // knight's), so whether a row was found is kept apart.
+  MsgNo = 0;
+  bool chosen = false;
+  for (const Conversation& row : kConversations) {
+    if (!Holds(row, *this)) continue;
+    Apply(*this, row.then);
+    MsgNo = row.message;
+    chosen = true;
+    break;
+  }
+  if (!chosen) return;
+  Cur = 0;
+  Step = 0;
+  BitBlt(Form2.Image1.picture, 0, 0, 512, 320, Form1.Image1.picture, 0, 0, SRCCOPY);
+  ShowDialogue();
+}
+
+}  // namespace miltea
