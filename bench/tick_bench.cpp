@@ -2,8 +2,8 @@
 // target for this machine is 100 us, so the game idles almost all the time.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless/simulator.h"
-#include "platform/shift_jis.h"
+#include "app/simulator.h"
+#include "gfx/shift_jis.h"
 #include "support/data_dir.h"
 
 namespace miltea {

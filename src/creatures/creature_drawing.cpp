@@ -2,6 +2,7 @@
 // drawn through its mask from the character sheet at the slot's X, Y. The
 // characters of the row at y 64 have their masks 415 pixels to the right,
 // all the others 416.
+#include "creatures/kinds.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -40,7 +41,7 @@ void Game::DrawCreatureExtra() {
   if (c.Kind >= 25 && c.Kind <= 27) {
     int x = (c.Kind - 25) * 32;
     DrawCell(*this, c, x, 32, x + 416, 32);
-  } else if (c.Kind == 100) {
+  } else if (c.Kind == kinds::kBread) {
     DrawCell(*this, c, 96, 32, 512, 32);
   }
 }

@@ -1,5 +1,6 @@
 // One tick of an enemy or boss slot (and of an empty one): where the creature
 // stands on the tile grid, then what its kind does, then its picture.
+#include "creatures/kinds.h"
 #include "creatures/enemy_behaviours.h"
 
 namespace miltea {
@@ -13,45 +14,46 @@ using namespace creatures;
 // and 71..99 are invisible and never move, yet can still be touched and hit).
 void RunBehaviour(Game& g) {
   switch (Slot(g).Kind) {
-    case 33: case 34: case 35:  // skulls
-    case 39: case 40: case 41:  // mice
+    case kinds::kGreenSkull: case kinds::kRedSkull: case kinds::kCyanSkull:
+    case kinds::kGreenMouse: case kinds::kYellowMouse: case kinds::kBrownMouse:
       Walker(g);
       break;
-    case 36: case 37:
+    case kinds::kOliveFish: case kinds::kTealFish:
       Swimmer(g);
       break;
-    case 42: case 43:
+    case kinds::kTanSnail: case kinds::kYellowSnail:
       Crawler(g);
       break;
-    case 44: case 47:
+    case kinds::kRedCrab: case kinds::kMagentaCrab:
       Wanderer(g);
       break;
-    case 45: case 46:
+    case kinds::kGreyGhost: case kinds::kBlueGhost:
       WaveFlyer(g);
       break;
-    case 48: case 49: case 50:
+    case kinds::kGreyBird: case kinds::kBlueBird: case kinds::kGreenBird:
       Swooper(g);
       break;
-    case 51: case 52: case 53:
+    case kinds::kGreenFrog: case kinds::kOliveFrog: case kinds::kOrangeFrog:
       Hopper(g);
       break;
-    case 54: case 55: case 56:
+    case kinds::kCyanBlobMan: case kinds::kBlueBlobMan: case kinds::kDarkBlueBlobMan:
       Charger(g);
       break;
-    case 57:
+    case kinds::kDandelionPuff:
       Drifter(g);
       break;
-    case 58:
+    case kinds::kPetalFace:
       EightWayWanderer(g);
       break;
-    case 59:
+    case kinds::kStoneBlock:
       Faller(g);
       break;
-    case 60:
+    case kinds::kScarecrow:
       Turret(g);
       break;
-    case 28: case 29: case 30: case 31: case 32:  // the five bosses
-    case 61: case 62: case 69: case 70:           // the boss fights' own creatures
+    case kinds::kWizard: case kinds::kWingedCat: case kinds::kGiantFish:
+    case kinds::kBlueWitch: case kinds::kRedWitch: case kinds::kCloudGirl:
+    case kinds::kEdgeSniper: case kinds::kFlyingFish: case kinds::kSpikyBall:
       break;
     default:  // empty slot, or a kind without behaviour
       break;

@@ -2,6 +2,7 @@
 // Every chance is a draw of Random made exactly when the rule comes to it:
 // a rule that is not reached draws nothing, so the order of the tests below
 // is the order of the game's random numbers.
+#include "creatures/kinds.h"
 #include "creatures/enemy_behaviours.h"
 
 #include "creatures/aim_shot.h"
@@ -117,7 +118,7 @@ void Swimmer(Game& g) {
   CreatureSlot& c = Slot(g);
   if (Aligned(g)) {
     if (TileAt(g, ColumnAhead(g), g.TileRow) % 32 >= 8) c.Dir = 1 - c.Dir;
-    if (c.Kind == 37) StraightShot(g, 15);
+    if (c.Kind == kinds::kTealFish) StraightShot(g, 15);
   }
   StepBy(g, 4);
 }
@@ -133,7 +134,7 @@ void Crawler(Game& g) {
 void Wanderer(Game& g) {
   CreatureSlot& c = Slot(g);
   if (Aligned(g)) EdgeTurn(g);
-  StepBy(g, c.Kind == 44 ? 4 : 8);
+  StepBy(g, c.Kind == kinds::kRedCrab ? 4 : 8);
   if (c.Phase == 0) {
     c.Phase = c.Kind - 36;
     if (g.Random(2) == 0) c.Dir = 1 - c.Dir;
@@ -163,7 +164,7 @@ void WaveFlyer(Game& g) {
     c.Phase += 1;
     if (c.Phase == 21) c.Phase = 1;
   }
-  if (c.Kind == 46 && c.Phase > 0) AimedShot(g, 15);
+  if (c.Kind == kinds::kBlueGhost && c.Phase > 0) AimedShot(g, 15);
 }
 
 // Phase 0 waits off-screen; 1 flies across at 8 px, following the hero's
@@ -179,16 +180,16 @@ void Swooper(Game& g) {
       c.Y = 4 * g.Random(72);
     }
   } else {
-    if (c.Kind == 49 || c.Kind == 50) {
+    if (c.Kind == kinds::kBlueBird || c.Kind == kinds::kGreenBird) {
       if ((c.Dir == 0 && c.X + 64 < g.HeroX) || (c.Dir == 1 && c.X - 64 > g.HeroX)) c.Dir = 1 - c.Dir;
     }
     FlyAcross(c);
     if (c.Y < g.HeroY) c.Y += 4;
     else if (c.Y > g.HeroY) c.Y -= 4;
   }
-  if (c.Phase >= 1 && c.Kind == 50) {
+  if (c.Phase >= 1 && c.Kind == kinds::kGreenBird) {
     // In the winged cat's room its pellets fly on until they leave the play area.
-    if (AimedShot(g, 15) && g.Creatures[0].Kind == 29) c.ShotKind = 2;
+    if (AimedShot(g, 15) && g.Creatures[0].Kind == kinds::kWingedCat) c.ShotKind = 2;
   }
 }
 
@@ -254,7 +255,7 @@ void Charger(Game& g) {
     }
   }
   if (m < kCharge) StepBy(g, 4);
-  if (m == kCharge) StepBy(g, c.Kind == 54 ? 8 : 16);
+  if (m == kCharge) StepBy(g, c.Kind == kinds::kCyanBlobMan ? 8 : 16);
 }
 
 // Phase 0 waits; then it crosses the play area from the end away from the

@@ -2,6 +2,7 @@
 // mask from the character sheet with the columns as the behaviour left them.
 // The enemies of the four-cell rows flap their two frames here, and the
 // winged cat counts its blinks; nothing here moves a creature.
+#include "creatures/kinds.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -25,7 +26,7 @@ void DrawFourCellEnemy(Game& g, CreatureSlot& c) {
   g.TileCol = (c.Kind - base) % 3;  // the group within the row
   g.TileRow = (c.Kind - base) / 3;  // the row
   c.Frame = 1 - c.Frame;
-  if (c.Kind == 38) return;  // no creature: its cells hold the puff
+  if (c.Kind == kinds::kNothing) return;  // no creature: its cells hold the puff
   const int cell_x = 128 * g.TileCol + 64 * c.Dir + 32 * c.Frame;
   const int cell_y = (c.Kind <= 44 ? 128 : 256) + 32 * g.TileRow;
   Sprite(g, c.X, c.Y, 32, 32, cell_x, cell_y, cell_x + 416, cell_y);

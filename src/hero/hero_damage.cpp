@@ -2,6 +2,7 @@
 // hurts the hero, his shots and his sword strike the creature. After a hurt
 // the hero cannot be hurt again for the next nine ticks. The hit points show
 // as sixteen segments in the status strip.
+#include "creatures/kinds.h"
 #include "hero/play_steps.h"
 
 namespace miltea::hero {
@@ -24,11 +25,11 @@ constexpr HitRegions kWingedCat{true, -24, 24, -24, 40, -8, 40, -8, 56, -32, 32}
 constexpr HitRegions kEnemy{false, -24, 24, -24, 24, -8, 40, -8, 40, -32, 32};
 
 // Characters and items are never hit and never hurt.
-const HitRegions* RegionsOf(std::int32_t kind) {
-  if (kind == 31 || kind == 32) return &kWitch;
-  if (kind == 30) return &kGiantFish;
-  if (kind == 29) return &kWingedCat;
-  if (kind == 28 || (kind >= 33 && kind <= 99)) return &kEnemy;
+const HitRegions* RegionsOf(std::int32_t k) {
+  if (k == kinds::kBlueWitch || k == kinds::kRedWitch) return &kWitch;
+  if (k == kinds::kGiantFish) return &kGiantFish;
+  if (k == kinds::kWingedCat) return &kWingedCat;
+  if (k == kinds::kWizard || (k >= kinds::kFirstEnemy && k <= kinds::kLastCreature)) return &kEnemy;
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // five key slots, the bell and the herb into the one carried-item slot, bread
 // gives two hit points back. A key is spent, from the highest slot holding
 // one, on the first push against a locked door.
+#include "creatures/kinds.h"
 #include "hero/play_steps.h"
 
 namespace miltea::hero {
@@ -43,7 +44,7 @@ void MarkCollected(Game& g, const CreatureSlot& item) {
 void PickUp(Game& g, int slot) {
   CreatureSlot& item = g.Creatures[slot];
   if (!(g.HeroX - 24 < item.X && item.X < g.HeroX + 24 && g.HeroY - 24 < item.Y && item.Y < g.HeroY + 24)) return;
-  if (item.Kind != 25 && item.Kind != 26 && item.Kind != 27 && item.Kind != 100) return;
+  if (!kinds::IsItem(item.Kind)) return;
   StopEffects(g);
   g.Form1.oto4->Play();
   switch (item.Kind) {
@@ -69,7 +70,7 @@ void PickUp(Game& g, int slot) {
       g.HeroHP = g.HeroHP + 2 > 16 ? 16 : g.HeroHP + 2;
       break;
   }
-  const bool registered = item.Kind != 100;  // bread is dropped by creatures, not placed by the map
+  const bool registered = item.Kind != kinds::kBread;  // bread is dropped by creatures, not placed by the map
   item.Kind = 0;
   if (registered) MarkCollected(g, item);
 }

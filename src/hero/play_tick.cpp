@@ -2,9 +2,10 @@
 // turn, the sword swings, hits and pick-ups are settled, the frame is drawn and
 // shown, and then death, story triggers and the pause key are looked at.
 // Crossing an edge, a doorway and a talk end the tick at once.
+#include "creatures/kinds.h"
 #include "hero/play_steps.h"
-#include "platform/colors.h"
-#include "platform/shift_jis.h"
+#include "gfx/colors.h"
+#include "gfx/shift_jis.h"
 
 namespace miltea {
 
@@ -15,9 +16,9 @@ void RunCreatureSlots(Game& g) {
   for (int k = 0; k < kCreatureSlots; ++k) {
     g.Cur = k;
     std::int32_t kind = g.Creatures[k].Kind;
-    if (kind >= 1 && kind <= 24) g.DrawCreature();
-    else if ((kind >= 25 && kind <= 27) || kind == 100) g.DrawCreatureExtra();
-    else if (kind >= 0 && kind <= 99) g.UpdateCreature();  // empty slots too
+    if (kinds::IsCharacter(kind)) g.DrawCreature();
+    else if (kinds::IsItem(kind)) g.DrawCreatureExtra();
+    else if (kind >= kinds::kEmpty && kind <= kinds::kLastCreature) g.UpdateCreature();  // empty slots too
     g.UpdateShot();
   }
 }

@@ -2,7 +2,7 @@
 // the tile sheet (with the message panel, the menu cells and the title logo).
 #pragma once
 
-#include "platform/picture.h"
+#include "gfx/picture.h"
 
 namespace miltea {
 

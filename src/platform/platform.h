@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/media_player.h"
-#include "platform/picture.h"
-#include "platform/text_renderer.h"
+#include "gfx/picture.h"
+#include "gfx/text_renderer.h"
 
 namespace miltea {
 

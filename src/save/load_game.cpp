@@ -2,8 +2,8 @@
 // game over while a save file is in use. Cursor holds the file number.
 #include <iostream>
 
-#include "platform/colors.h"
-#include "platform/shift_jis.h"
+#include "gfx/colors.h"
+#include "gfx/shift_jis.h"
 #include "save/save_file.h"
 #include "shell/game.h"
 

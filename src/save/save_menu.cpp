@@ -5,9 +5,9 @@
 // and Cursor latches a move for one tick, so a held key moves every second tick.
 #include <string>
 
-#include "platform/colors.h"
+#include "gfx/colors.h"
 #include "platform/keys.h"
-#include "platform/shift_jis.h"
+#include "gfx/shift_jis.h"
 #include "save/save_file.h"
 #include "shell/game.h"
 

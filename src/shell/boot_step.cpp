@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/colors.h"
+#include "gfx/colors.h"
 #include "save/save_file.h"
 #include "shell/game.h"
 

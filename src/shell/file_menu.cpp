@@ -1,6 +1,6 @@
-#include "platform/colors.h"
+#include "gfx/colors.h"
 #include "platform/keys.h"
-#include "platform/shift_jis.h"
+#include "gfx/shift_jis.h"
 #include "shell/game.h"
 #include "shell/intro_menus.h"
 

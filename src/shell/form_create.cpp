@@ -1,7 +1,7 @@
 // Program start: the main window loads the world, the messages and the sounds;
 // the hidden form prepares the pictures everything is drawn from and into.
 #include "pictures/sheets.h"
-#include "platform/colors.h"
+#include "gfx/colors.h"
 #include "shell/game.h"
 
 namespace miltea {

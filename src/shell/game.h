@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "gfx/canvas.h"
 #include "platform/media_player.h"
 #include "platform/platform.h"
 #include "platform/rng.h"

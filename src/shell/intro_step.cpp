@@ -5,9 +5,9 @@
 // Step counts the intro's frames, 1..178, and is then held at 178 while the
 // title menu is shown and at 189 while the file menu is shown (each tick adds
 // one and the menu puts it back). TileRow latches the confirm key.
-#include "platform/colors.h"
+#include "gfx/colors.h"
 #include "platform/keys.h"
-#include "platform/shift_jis.h"
+#include "gfx/shift_jis.h"
 #include "shell/game.h"
 #include "shell/intro_menus.h"
 

@@ -1,9 +1,10 @@
 // The main loop: one mode step per tick, chosen by GameMode, and the three
 // small waiting modes (a message on screen, the pause, the game over).
-#include "platform/colors.h"
+#include "gfx/colors.h"
 #include "platform/keys.h"
-#include "platform/shift_jis.h"
+#include "gfx/shift_jis.h"
 #include "shell/game.h"
+#include "story/stages.h"
 
 namespace miltea {
 
@@ -41,12 +42,12 @@ void Game::DialogueWait() {
       Form1.oto1->Play();
       GameMode = gmEnding;  // the ending's own messages come back to it
     } else if (MsgNo == 0) {
-      SwordHandOver("大地の剣", 1, 1, 224, "大地の剣");
+      SwordHandOver("大地の剣", stages::kEarthSwordGiven, 1, 224, "大地の剣");
     } else if (MsgNo == 11) {
       // The trailing blanks wipe the end of a longer name already in the strip.
-      SwordHandOver("炎の剣", 6, 2, 256, "炎の剣   ");
+      SwordHandOver("炎の剣", stages::kFireSwordGiven, 2, 256, "炎の剣   ");
     } else if (MsgNo == 29) {
-      SwordHandOver("光の剣", 14, 3, 288, "光の剣   ");
+      SwordHandOver("光の剣", stages::kLightSwordGiven, 3, 288, "光の剣   ");
     } else {
       GameMode = gmPlay;
       Form1.oto1->Play();

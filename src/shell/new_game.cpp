@@ -1,6 +1,6 @@
 // The start of play: "はじめから" from the title menu.
-#include "platform/colors.h"
-#include "platform/shift_jis.h"
+#include "gfx/colors.h"
+#include "gfx/shift_jis.h"
 #include "shell/game.h"
 
 namespace miltea {

@@ -2,7 +2,7 @@
 // area as it was when the conversation began. Cur is the next line of message
 // MsgNo to read and runs on from page to page; TileRow tells the dialogue wait
 // how the page ended (1: "@", more pages; 2: "*", the message is over).
-#include "platform/colors.h"
+#include "gfx/colors.h"
 #include "shell/game.h"
 
 namespace miltea {

@@ -2,8 +2,8 @@
 // (already in LineBuffer) and "を手に入れた。" on one line of the message
 // panel, dismissed like the last page of a message. MsgNo 8 has no follow-up,
 // so the press that dismisses it goes back to play.
-#include "platform/colors.h"
-#include "platform/shift_jis.h"
+#include "gfx/colors.h"
+#include "gfx/shift_jis.h"
 #include "shell/game.h"
 
 namespace miltea {

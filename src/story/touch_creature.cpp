@@ -3,18 +3,18 @@
 // room, the creature slot (Cur) and the story stage. Some answers move the
 // story on at once, before the message is shown, so that talking again gives
 // the row of the new stage.
+#include "story/stages.h"
+#include "creatures/kinds.h"
 #include <array>
 #include <cstdint>
 
-#include "platform/colors.h"
+#include "gfx/colors.h"
 #include "shell/game.h"
 
 namespace miltea {
 
 namespace {
 
-constexpr int kSavePoint = 9;
-constexpr int kStatue = 14;
 constexpr int kAnySlot = -1;
 
 enum class When : std::uint8_t { Any, AtLeast, Exactly, Below };
@@ -106,13 +106,13 @@ void HandOverCarriedItem(Game& g, std::int32_t stage) {
 void Apply(Game& g, Then then) {
   switch (then) {
     case Then::Nothing: break;
-    case Then::ToStage10: g.StoryStage = 10; break;
+    case Then::ToStage10: g.StoryStage = stages::kGiantFishFight; break;
     case Then::OpenBarrier:
       g.TileLayer.Set(g.RoomX, g.RoomY, 13, 8, 1);
       BitBlt(g.Form2.Image2.picture, 416, 256, 32, 32, g.Form2.Image4.picture, 32, 0, SRCCOPY);
       break;
-    case Then::BellHandedOver: HandOverCarriedItem(g, 8); break;
-    case Then::HerbHandedOver: HandOverCarriedItem(g, 13); break;
+    case Then::BellHandedOver: HandOverCarriedItem(g, stages::kWingedCatFight); break;
+    case Then::HerbHandedOver: HandOverCarriedItem(g, stages::kHerbHandedOver); break;
   }
 }
 
@@ -120,11 +120,11 @@ void Apply(Game& g, Then then) {
 
 void Game::TouchCreature() {
   const std::int32_t kind = Cur >= 0 && Cur < kCreatureSlots ? Creatures[Cur].Kind : 0;
-  if (kind == kSavePoint) {
+  if (kind == kinds::kSavePoint) {
     OpenSaveMenu();
     return;
   }
-  if (kind == kStatue) {
+  if (kind == kinds::kStatue) {
     Form1.oto4->Play();
     HeroHP = 16;
   }

@@ -3,6 +3,8 @@
 // the room background (Form2.Image2), and fills the creature table from the
 // spawn layer and the story's boss placements. Nothing reaches the screen
 // here: the next play tick copies the background and draws the creatures.
+#include "story/stages.h"
+#include "creatures/kinds.h"
 #include "creatures/creature_kinds.h"
 #include "shell/game.h"
 #include "world/tile_codes.h"
@@ -21,12 +23,12 @@ struct TileOverride {
   std::uint8_t code;
 };
 constexpr TileOverride kTileOverrides[] = {
-    {4, 2, [](std::int32_t s) { return s < 6; }, 13, 8, 9},  // the bramble bars the way
-    {4, 2, [](std::int32_t s) { return s >= 6; }, 13, 8, 1},
-    {6, 0, [](std::int32_t s) { return s < 9; }, 8, 2, 0},
-    {2, 10, [](std::int32_t s) { return s < 11; }, 14, 1, 71},
-    {4, 0, [](std::int32_t s) { return s >= 14; }, 12, 8, kDoorway},
-    {0, 2, [](std::int32_t s) { return s == 15; }, 14, 8, 65},
+    {4, 2, [](std::int32_t s) { return s < stages::kFireSwordGiven; }, 13, 8, 9},  // the bramble bars the way
+    {4, 2, [](std::int32_t s) { return s >= stages::kFireSwordGiven; }, 13, 8, 1},
+    {6, 0, [](std::int32_t s) { return s < stages::kWingedCatBeaten; }, 8, 2, 0},
+    {2, 10, [](std::int32_t s) { return s < stages::kGiantFishBeaten; }, 14, 1, 71},
+    {4, 0, [](std::int32_t s) { return s >= stages::kLightSwordGiven; }, 12, 8, kDoorway},
+    {0, 2, [](std::int32_t s) { return s == stages::kWitchFight; }, 14, 8, 65},
 };
 
 void ApplyTileOverride(Game& g) {
@@ -108,62 +110,62 @@ void PlaceStoryCreatures(Game& g) {
   const std::int32_t stage = g.StoryStage;
   auto in = [&](int x, int y) { return g.RoomX == x && g.RoomY == y; };
 
-  if (in(4, 2) && stage == 4) {  // the wizard, his snipers and falling stones
-    c[0].Kind = 28;
+  if (in(4, 2) && stage == stages::kWizardFight) {  // the wizard, his snipers and falling stones
+    c[0].Kind = kinds::kWizard;
     c[0].HP = 20;
-    for (int s = 2; s <= 5; ++s) c[s].Kind = 61;
-    for (int s = 6; s <= 10; ++s) c[s].Kind = 59;
-  } else if (in(3, 4) && stage > 4) {
-    c[5].Kind = 0;
-  } else if (in(6, 0) && stage == 8) {  // the winged cat and its birds
-    for (int s = 1; s <= 2; ++s) c[s].Kind = 48;
-    for (int s = 3; s <= 5; ++s) c[s].Kind = 49;
-    for (int s = 6; s <= 10; ++s) c[s].Kind = 50;
-    c[0].Kind = 29;
+    for (int s = 2; s <= 5; ++s) c[s].Kind = kinds::kEdgeSniper;
+    for (int s = 6; s <= 10; ++s) c[s].Kind = kinds::kStoneBlock;
+  } else if (in(3, 4) && stage > stages::kWizardFight) {
+    c[5].Kind = kinds::kEmpty;
+  } else if (in(6, 0) && stage == stages::kWingedCatFight) {  // the winged cat and its birds
+    for (int s = 1; s <= 2; ++s) c[s].Kind = kinds::kGreyBird;
+    for (int s = 3; s <= 5; ++s) c[s].Kind = kinds::kBlueBird;
+    for (int s = 6; s <= 10; ++s) c[s].Kind = kinds::kGreenBird;
+    c[0].Kind = kinds::kWingedCat;
     c[0].X = 256;
     c[0].Y = 128;
     c[0].HP = 50;
-  } else if (in(2, 10) && stage == 10) {  // the giant fish, flying fish in six lanes, snipers
-    c[0].Kind = 30;
+  } else if (in(2, 10) && stage == stages::kGiantFishFight) {  // the giant fish, flying fish in six lanes, snipers
+    c[0].Kind = kinds::kGiantFish;
     c[0].X = 416;
     c[0].Y = 128;
     c[0].HP = 50;
     for (int s = 1; s <= 6; ++s) {
-      c[s].Kind = 62;
+      c[s].Kind = kinds::kFlyingFish;
       c[s].Y = 32 * s + 64;
       c[s].Dir = s % 2;
       c[s].X = 0;
     }
-    for (int s = 7; s <= 10; ++s) c[s].Kind = 61;
-  } else if (in(3, 0) && stage > 12) {
-    c[1].Kind = 3;
+    for (int s = 7; s <= 10; ++s) c[s].Kind = kinds::kEdgeSniper;
+  } else if (in(3, 0) && stage > stages::kHerbCarriedOut) {
+    c[1].Kind = 3;  // the brown-haired girl, her last pose
     c[1].X = 448;
     c[1].Y = 256;
-  } else if (in(4, 0) && stage > 12) {
-    c[0].Kind = 23;
+  } else if (in(4, 0) && stage > stages::kHerbCarriedOut) {
+    c[0].Kind = kinds::kHoodedFigureLeft;
     c[0].X = 288;
     c[0].Y = 256;
-  } else if (in(3, 1) && stage > 12) {
-    c[0].Kind = 0;
-  } else if (in(4, 2) && stage > 12) {
-    c[0].Kind = 0;
-  } else if (in(0, 2) && stage == 15) {  // the two witches
-    c[0].Kind = 31;
+  } else if (in(3, 1) && stage > stages::kHerbCarriedOut) {
+    c[0].Kind = kinds::kEmpty;
+  } else if (in(4, 2) && stage > stages::kHerbCarriedOut) {
+    c[0].Kind = kinds::kEmpty;
+  } else if (in(0, 2) && stage == stages::kWitchFight) {  // the two witches
+    c[0].Kind = kinds::kBlueWitch;
     c[0].X = 96;
     c[0].Y = 96;
     c[0].HP = 30;
     c[0].Frame = 2;
-    c[1].Kind = 32;
+    c[1].Kind = kinds::kRedWitch;
     c[1].X = 360;
     c[1].Y = 96;
     c[1].HP = 30;
     c[1].Frame = 0;
-  } else if (in(3, 8) && stage == 17) {  // the last fight: the girl on her cloud, two spiky balls
-    c[0].Kind = 70;
+  } else if (in(3, 8) && stage == stages::kCloudGirlFight) {  // the last fight: the girl on her cloud, two spiky balls
+    c[0].Kind = kinds::kCloudGirl;
     c[0].HP = 50;
-    c[1].Kind = 69;
+    c[1].Kind = kinds::kSpikyBall;
     c[1].Y = 192;
-    c[2].Kind = 69;
+    c[2].Kind = kinds::kSpikyBall;
     c[2].Y = 192;
     c[1].X = 64;
     c[1].Dir = 0;

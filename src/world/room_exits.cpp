@@ -3,6 +3,7 @@
 // hero's position; some rows look at the story stage or the carried item. A
 // row names the room to go to, where the hero arrives and the field tune of
 // the new room, sometimes with a full heal or a story step.
+#include "story/stages.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -31,20 +32,20 @@ constexpr Exit kExits[] = {
     {2, 1, nullptr, 2, 0, 280, 256, 1, nullptr, false, kKeep},
     {4, 0, [](const Game& g) { return g.HeroX < 256; }, 1, 5, 40, 256, 0, nullptr, false, kKeep},
     {1, 5, nullptr, 4, 0, 152, 256, 1, nullptr, true, kKeep},
-    {3, 2, nullptr, 4, 2, 40, 256, 0, [](const Game& g) { return g.StoryStage < 5; }, false, kKeep},
+    {3, 2, nullptr, 4, 2, 40, 256, 0, [](const Game& g) { return g.StoryStage < stages::kWizardBeaten; }, false, kKeep},
     // Leaving the wizard's room with the bell takes the hero back to the village.
     {4, 2, [](const Game& g) { return g.Items[5] == 1; }, 4, 0, 152, 256, 1, nullptr, true, 7},
     {4, 2, nullptr, 3, 2, 440, 256, 0, nullptr, false, kKeep},
-    {3, 0, [](const Game& g) { return g.StoryStage > 7; }, 5, 5, 72, 256, 0, nullptr, false, kKeep},
+    {3, 0, [](const Game& g) { return g.StoryStage > stages::kBellCarriedOut; }, 5, 5, 72, 256, 0, nullptr, false, kKeep},
     {5, 5, nullptr, 3, 0, 344, 256, 1, nullptr, true, kKeep},
-    {6, 1, nullptr, 6, 0, 40, 256, 0, [](const Game& g) { return g.StoryStage == 8; }, false, kKeep},
+    {6, 1, nullptr, 6, 0, 40, 256, 0, [](const Game& g) { return g.StoryStage == stages::kWingedCatFight; }, false, kKeep},
     {6, 0, [](const Game& g) { return g.HeroY > 200; }, 6, 1, 40, 96, 0, nullptr, false, kKeep},
     {6, 0, nullptr, 3, 1, 40, 256, 1, nullptr, true, kKeep},
     {3, 1, [](const Game& g) { return g.Items[5] == 2; }, 3, 0, 344, 256, 1, nullptr, false, kKeep},
     {3, 1, nullptr, 6, 0, 248, 64, 0, nullptr, false, kKeep},
-    {4, 1, [](const Game& g) { return g.StoryStage > 9; }, 6, 6, 40, 32, 0, nullptr, false, kKeep},
+    {4, 1, [](const Game& g) { return g.StoryStage > stages::kWingedCatBeaten; }, 6, 6, 40, 32, 0, nullptr, false, kKeep},
     {6, 6, nullptr, 4, 1, 248, 160, 1, nullptr, true, kKeep},
-    {3, 9, nullptr, 2, 10, 40, 32, 0, [](const Game& g) { return g.StoryStage == 10; }, false, kKeep},
+    {3, 9, nullptr, 2, 10, 40, 32, 0, [](const Game& g) { return g.StoryStage == stages::kGiantFishFight; }, false, kKeep},
     {2, 10, [](const Game& g) { return g.HeroX < 256; }, 3, 9, 40, 256, 0, nullptr, false, kKeep},
     {2, 10, nullptr, 2, 9, 40, 256, 0, nullptr, false, kKeep},
     // Leaving with the herb takes the hero back to the village.
@@ -52,7 +53,7 @@ constexpr Exit kExits[] = {
     {2, 9, nullptr, 2, 10, 440, 32, 0, nullptr, false, kKeep},
     {4, 0, [](const Game& g) { return g.HeroX > 256; }, 5, 7, 408, 256, 0, nullptr, false, kKeep},
     {5, 7, nullptr, 4, 0, 376, 256, 1, nullptr, true, kKeep},
-    {0, 3, nullptr, 0, 2, 40, 256, 0, [](const Game& g) { return g.StoryStage == 15; }, false, kKeep},
+    {0, 3, nullptr, 0, 2, 40, 256, 0, [](const Game& g) { return g.StoryStage == stages::kWitchFight; }, false, kKeep},
     {0, 2, [](const Game& g) { return g.HeroX < 256; }, 0, 3, 40, 32, 0, nullptr, false, kKeep},
     {0, 2, [](const Game& g) { return g.HeroX > 256; }, 0, 12, 40, 256, 1, nullptr, true, kKeep},
     {0, 12, nullptr, 0, 2, 440, 256, 0, nullptr, false, kKeep},

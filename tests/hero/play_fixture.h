@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/simulator.h"
+#include "app/simulator.h"
 #include "support/data_dir.h"
 #include "support/trace_reader.h"
 

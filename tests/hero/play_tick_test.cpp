@@ -1,7 +1,7 @@
 // The play tick as a whole: the frame it shows, the pause key, and the end of
 // the tick after death.
 #include "hero/play_fixture.h"
-#include "platform/colors.h"
+#include "gfx/colors.h"
 
 namespace miltea::testing {
 namespace {

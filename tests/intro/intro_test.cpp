@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/colors.h"
-#include "platform/headless/simulator.h"
+#include "gfx/colors.h"
+#include "app/simulator.h"
 #include "save/save_record.h"
 #include "support/data_dir.h"
 #include "support/trace_reader.h"

@@ -7,7 +7,7 @@
 #include <climits>
 #include <string>
 
-#include "platform/headless/simulator.h"
+#include "app/simulator.h"
 
 namespace miltea {
 namespace {

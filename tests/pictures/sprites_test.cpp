@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "pictures/sheets.h"
-#include "platform/colors.h"
-#include "platform/picture.h"
+#include "gfx/colors.h"
+#include "gfx/picture.h"
 
 namespace miltea {
 namespace {

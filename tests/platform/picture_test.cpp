@@ -1,8 +1,8 @@
-#include "platform/picture.h"
+#include "gfx/picture.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
+#include "gfx/canvas.h"
 
 namespace miltea {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
-#include "platform/shift_jis.h"
-#include "platform/text_renderer.h"
+#include "gfx/canvas.h"
+#include "gfx/shift_jis.h"
+#include "gfx/text_renderer.h"
 
 namespace miltea {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colors.h"
-#include "platform/headless/simulator.h"
+#include "gfx/colors.h"
+#include "app/simulator.h"
 #include "save/save_file.h"
 #include "support/data_dir.h"
 #include "support/trace_reader.h"

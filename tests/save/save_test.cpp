@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/headless/simulator.h"
+#include "app/simulator.h"
 #include "save/save_file.h"
 #include "support/data_dir.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/simulator.h"
-#include "platform/shift_jis.h"
+#include "app/simulator.h"
+#include "gfx/shift_jis.h"
 #include "support/data_dir.h"
 #include "support/trace_reader.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/simulator.h"
+#include "app/simulator.h"
 #include "support/data_dir.h"
 
 namespace miltea {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "hero/play_fixture.h"
-#include "platform/colors.h"
-#include "platform/shift_jis.h"
+#include "gfx/colors.h"
+#include "gfx/shift_jis.h"
 
 namespace miltea::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hero/play_fixture.h"
-#include "platform/colors.h"
+#include "gfx/colors.h"
 
 namespace miltea::testing {
 namespace {

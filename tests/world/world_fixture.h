@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless/simulator.h"
+#include "app/simulator.h"
 #include "support/data_dir.h"
 
 namespace miltea::testing {

@@ -1,6 +1,6 @@
-#include "platform/text_renderer.h"
+#include "gfx/text_renderer.h"
 
-#include "platform/shift_jis.h"
+#include "gfx/shift_jis.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

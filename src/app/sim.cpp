@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless/png_writer.h"
-#include "platform/headless/simulator.h"
+#include "gfx/png_writer.h"
+#include "app/simulator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "gfx/picture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
 // ミルテア: the game.
-#include "platform/sdl/sdl_game.h"
+#include "app/game_window.h"
 
 int main() { return miltea::RunGameWindow(); }

@@ -1,7 +1,7 @@
 // The named colours the game paints with, as 0x00RRGGBB pixels.
 #pragma once
 
-#include "platform/picture.h"
+#include "gfx/picture.h"
 
 namespace miltea {
 

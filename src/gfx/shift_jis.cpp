@@ -1,4 +1,4 @@
-#include "platform/shift_jis.h"
+#include "gfx/shift_jis.h"
 
 #include <iconv.h>
 

@@ -1,4 +1,4 @@
-#include "platform/headless/trace.h"
+#include "app/trace.h"
 
 #include <cstdio>
 

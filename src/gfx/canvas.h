@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "platform/picture.h"
-#include "platform/text_renderer.h"
+#include "gfx/picture.h"
+#include "gfx/text_renderer.h"
 
 namespace miltea {
 

@@ -1,6 +1,6 @@
-#include "platform/headless/simulator.h"
+#include "app/simulator.h"
 
-#include "platform/headless/trace.h"
+#include "app/trace.h"
 
 namespace miltea {
 

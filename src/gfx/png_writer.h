@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/picture.h"
+#include "gfx/picture.h"
 
 namespace miltea {
 
