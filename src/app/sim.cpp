@@ -102,8 +102,8 @@ int main(int argc, char** argv) {
   try {
     miltea::Simulator sim(std::move(keys), seed);
     for (std::int64_t t = 1; t <= options.ticks; ++t) {
-      std::string line = sim.Tick();
-      if (trace.is_open()) trace << line << '\n';
+      sim.Advance();
+      if (trace.is_open()) trace << sim.TraceLine() << '\n';
       bool frame = !options.frames_dir.empty() &&
                    ((options.frame_every == 0 && options.frame_at.empty()) ||
                     (options.frame_every > 0 && t % options.frame_every == 0) || options.frame_at.count(t));

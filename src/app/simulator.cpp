@@ -10,12 +10,14 @@ Simulator::Simulator(KeyScript keys, std::uint64_t seed) : platform_(std::move(k
   platform_.TakeSoundLog();  // the players opening at start-up belong to no tick
 }
 
-std::string Simulator::Tick() {
+void Simulator::Advance() {
   if (tick_ > 0) platform_.BetweenTicks(100);
   ++tick_;
   platform_.BeginTick(tick_);
   game_->Timer1Timer();
-  return TraceLine(*game_, tick_, platform_.TakeSoundLog());
+  sound_ = platform_.TakeSoundLog();
 }
+
+std::string Simulator::TraceLine() const { return miltea::TraceLine(*game_, tick_, sound_); }
 
 }  // namespace miltea

@@ -18,8 +18,16 @@ class Simulator {
   // like the game does when one is missing or damaged.
   Simulator(KeyScript keys, std::uint64_t seed);
 
-  // Runs the next tick (the first is the boot step) and returns its trace line.
-  std::string Tick();
+  // Runs the next tick (the first is the boot step).
+  void Advance();
+  // The trace line of the tick last run. Made only when asked: it costs more
+  // than the tick.
+  std::string TraceLine() const;
+  // Advance, then the new tick's trace line.
+  std::string Tick() {
+    Advance();
+    return TraceLine();
+  }
 
   std::int64_t tick() const { return tick_; }
   Game& game() { return *game_; }
@@ -29,6 +37,7 @@ class Simulator {
   HeadlessPlatform platform_;
   std::unique_ptr<Game> game_;
   std::int64_t tick_ = 0;
+  std::vector<std::string> sound_;  // the players' commands of the tick last run
 };
 
 }  // namespace miltea
