@@ -228,4 +228,12 @@ bool MoveVertically(Game& g) {
   return Jump(g);
 }
 
+bool MoveHero(Game& g) {
+  TakeHeroSnapshot(g);
+  if (g.JumpState == 0 && JumpHeld(g)) g.JumpState = 2;
+  if (MoveByDirectionKey(g)) return true;
+  TakeHeroSnapshot(g);
+  return MoveVertically(g);
+}
+
 }  // namespace miltea::hero

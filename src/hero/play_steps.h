@@ -35,6 +35,9 @@ void TakeHeroSnapshot(Game& g);
 bool MoveByDirectionKey(Game& g);
 // Support and falling, the ceiling, water, landing, vertical exits, the jump.
 bool MoveVertically(Game& g);
+// The hero's part of the tick: the jump key, one direction, then gravity,
+// water and the jump. True when it ended the tick (a room left, a talk).
+bool MoveHero(Game& g);
 // The hero's sprite at (HeroX, HeroY).
 void DrawHero(Game& g);
 

@@ -47,15 +47,8 @@ void TestPauseKey(Game& g) {
 }  // namespace
 
 void Game::PlayTick() {
-  hero::TakeHeroSnapshot(*this);
   MusicSwitched = 0;
-
-  if (JumpState == 0 && hero::JumpHeld(*this)) JumpState = 2;
-
-  if (hero::MoveByDirectionKey(*this)) return;
-
-  hero::TakeHeroSnapshot(*this);
-  if (hero::MoveVertically(*this)) return;
+  if (hero::MoveHero(*this)) return;
   // The creature operations and the game over use Step and the scratch
   // values for their own ends; the story trigger test at the end of the tick
   // needs the hero's tile as it stands now.

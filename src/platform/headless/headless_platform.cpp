@@ -56,6 +56,11 @@ HeadlessPlatform::~HeadlessPlatform() {
 
 void HeadlessPlatform::BeginTick(std::int64_t tick) { held_ = &keys_.At(tick); }
 
+void HeadlessPlatform::BeginTick(const HeldKeys& keys) {
+  chosen_ = keys;
+  held_ = &chosen_;
+}
+
 void HeadlessPlatform::BetweenTicks(int milliseconds) {
   held_ = nullptr;  // keys are only held while a tick runs
   std::vector<HeadlessMediaPlayer*> players = players_;

@@ -21,6 +21,9 @@ class HeadlessPlatform : public Platform {
 
   // The tick about to run: its keys become the held keys.
   void BeginTick(std::int64_t tick);
+  // The tick about to run, with keys chosen as it comes rather than read from
+  // the script: for a player that decides its next keys from the state.
+  void BeginTick(const HeldKeys& keys);
   // Time passes between two ticks: every playing player moves on, and a
   // tune that reaches its end raises its notification now.
   void BetweenTicks(int milliseconds = 100);
@@ -42,6 +45,7 @@ class HeadlessPlatform : public Platform {
   friend class HeadlessMediaPlayer;
   KeyScript keys_;
   const HeldKeys* held_ = nullptr;
+  HeldKeys chosen_;
   std::uint64_t seed_;
   std::vector<HeadlessMediaPlayer*> players_;
   std::vector<std::string> sound_log_;

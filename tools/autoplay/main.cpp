@@ -1,0 +1,127 @@
+// miltea-autoplay: plays the game from a new game by following a route, the
+// way a player would, and writes the key file that replays the run in the
+// simulator. The route names places and deeds (walk into a room, talk to a
+// slot, fight the boss); the player finds the keys itself, so a route stays
+// good when rooms are redrawn.
+//
+//   miltea-autoplay --data build/data --route tests/playthrough/full.route
+//       --out tests/playthrough/full.keys [--seed N]
+//
+// Route lines ('#' starts a comment):
+//   new                      through the intro into a new game
+//   goto RX RY X Y           stand at (X, Y) in room (RX, RY)
+//   room RX RY               walk into room (RX, RY)
+//   talk SLOT                talk to the character in SLOT and read to the end
+//   door COL ROW             go through the doorway at that cell of this room
+//   get SLOT                 pick up the item in SLOT
+//   trigger                  step onto this room's story cell and read its message
+//   fight                    fight the boss until the story moves on
+//   save SLOT FILE           save into FILE (1..3) at the save point in SLOT
+//   lose                     let the hit points run out, then continue from the save
+//   ending                   watch the ending to its last walk
+//   wait TICKS               hold nothing for a while
+//   stage N                  the story must be at stage N here
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/player.h"
+
+namespace {
+
+using miltea::autoplay::Player;
+
+[[noreturn]] void Usage(const std::string& problem) {
+  std::cerr << "miltea-autoplay: " << problem << "\n"
+            << "usage: miltea-autoplay --data DIR --route FILE --out FILE [--seed N]\n";
+  std::exit(2);
+}
+
+void Run(Player& player, const std::string& command, std::istringstream& args) {
+  std::vector<int> n;
+  for (int v; args >> v;) n.push_back(v);
+  auto need = [&](std::size_t count) {
+    if (n.size() != count) throw std::invalid_argument(command + " takes " + std::to_string(count) + " numbers");
+  };
+  if (command == "new") need(0), player.NewGame();
+  else if (command == "goto") need(4), player.GoTo(n[0], n[1], n[2], n[3]);
+  else if (command == "room") need(2), player.GoToRoom(n[0], n[1]);
+  else if (command == "talk") need(1), player.Talk(n[0]);
+  else if (command == "door") need(2), player.Doorway(n[0], n[1]);
+  else if (command == "get") need(1), player.Get(n[0]);
+  else if (command == "trigger") need(0), player.Trigger();
+  else if (command == "fight") need(0), player.Fight();
+  else if (command == "save") need(2), player.Save(n[0], n[1]);
+  else if (command == "lose") need(0), player.LoseAndContinue();
+  else if (command == "ending") need(0), player.WatchEnding();
+  else if (command == "wait") need(1), player.Wait(n[0]);
+  else if (command == "stage") need(1), player.ExpectStage(n[0]);
+  else throw std::invalid_argument("unknown step " + command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data_dir, route_file, out_file;
+  std::uint64_t seed = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc) Usage(option + " needs a value");
+    const std::string value = argv[++i];
+    if (option == "--data") data_dir = value;
+    else if (option == "--route") route_file = value;
+    else if (option == "--out") out_file = value;
+    else if (option == "--seed") seed = std::stoull(value);
+    else Usage("unknown option " + option);
+  }
+  if (route_file.empty() || out_file.empty()) Usage("--route and --out are required");
+
+  std::ifstream route(route_file);
+  if (!route) Usage("cannot read " + route_file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(route, line);) lines.push_back(line);
+  if (!data_dir.empty() && chdir(data_dir.c_str()) != 0) Usage("cannot enter " + data_dir);
+
+  int status = 0;
+  Player player(seed);
+  int stage = -1;
+  try {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::string line = lines[i].substr(0, lines[i].find('#'));
+      std::istringstream words(line);
+      std::string command;
+      if (!(words >> command)) continue;
+      try {
+        Run(player, command, words);
+      } catch (const std::invalid_argument& e) {
+        std::cerr << route_file << ":" << i + 1 << ": " << e.what() << "\n";
+        return 2;
+      } catch (const miltea::autoplay::RouteError& e) {
+        std::cerr << route_file << ":" << i + 1 << ": " << e.what() << "\n";
+        status = 1;
+        break;
+      }
+      if (player.game().StoryStage != stage) {
+        stage = player.game().StoryStage;
+        std::cerr << "tick " << player.tick() << ": stage " << stage << "\n";
+      }
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "miltea-autoplay: " << e.what() << "\n";
+    return 1;
+  }
+  std::ofstream out(out_file);
+  out << "# Made by miltea-autoplay from " << route_file << "; remake it when the world changes.\n"
+      << player.KeyFile();
+  if (!out) {
+    std::cerr << "miltea-autoplay: cannot write " << out_file << "\n";
+    return 1;
+  }
+  std::cerr << "tick " << player.tick() << ": " << (status == 0 ? "route followed" : "stopped") << "; keys in "
+            << out_file << "\n";
+  return status;
+}

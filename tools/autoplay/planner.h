@@ -1,0 +1,58 @@
+// Finds the keys that walk, jump, climb and swim the hero to a goal, by a
+// breadth-first search over the places he can stand in. The search moves a
+// second copy of the game with the game's own movement rules, so what it
+// finds is what the real game will do: the hero's movement depends only on
+// the keys and the tiles, never on chance or on the creatures.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "autoplay/pad.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/game.h"
+
+namespace miltea::autoplay {
+
+// Where the hero is between two ticks, as far as his movement goes.
+struct HeroPlace {
+  std::int32_t room_x = 0, room_y = 0, x = 0, y = 0, jump = 0;
+  bool operator==(const HeroPlace&) const = default;
+  static HeroPlace Of(const Game& g) { return {g.RoomX, g.RoomY, g.HeroX, g.HeroY, g.JumpState}; }
+  // On the ground, a ladder or in water: where a jump, a talk or a doorway can start.
+  bool Standing() const { return jump == 0 || jump == 1; }
+};
+
+struct PlanStep {
+  Pad pad;
+  HeroPlace after;
+};
+
+class Planner {
+ public:
+  explicit Planner(std::uint64_t seed);
+
+  // The shortest run of keys from where the hero stands in `real` to a place
+  // that meets `goal`. Locked doors count as walls unless `through_doors`:
+  // then a plan may end by walking into one, which spends a key and opens it.
+  std::optional<std::vector<PlanStep>> Plan(const Game& real, const std::function<bool(const HeroPlace&)>& goal,
+                                            bool through_doors = false);
+
+ private:
+  enum class Outcome { Moved, Blocked, DoorOpened };
+  Outcome Move(const HeroPlace& from, const Pad& pad, HeroPlace* to);
+  void TakeContext(const Game& real);
+
+  HeadlessPlatform platform_;
+  Game scratch_;
+  // What the real game knew when the search began; restored before each move.
+  WorldLayer layer_;
+  std::array<std::uint8_t, kSpecialTiles> special_state_{};
+  std::array<std::uint8_t, 6> items_{};
+  std::array<CreatureSlot, kCreatureSlots> characters_{};
+  std::int32_t stage_ = 0, sword_ = 0, room_x_ = 0, room_y_ = 0;
+};
+
+}  // namespace miltea::autoplay
