@@ -23,7 +23,9 @@
 //   stage N                  the story must be at stage N here
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -34,6 +36,34 @@
 namespace {
 
 using miltea::autoplay::Player;
+
+// The game plays in a fresh copy of the data folder: save files left there by
+// other runs would change the title menu, and the run's own saves stay out of
+// the way. The copy is removed when the player is done.
+class FreshDataCopy {
+ public:
+  explicit FreshDataCopy(const std::string& data_dir) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "miltea-autoplay-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+    path_ = pattern;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data_dir)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || name.starts_with("wbn")) continue;
+      fs::copy_file(entry.path(), path_ / name);
+    }
+    fs::current_path(path_);
+  }
+  ~FreshDataCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  FreshDataCopy(const FreshDataCopy&) = delete;
+  FreshDataCopy& operator=(const FreshDataCopy&) = delete;
+
+ private:
+  std::filesystem::path path_;
+};
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "miltea-autoplay: " << problem << "\n"
@@ -84,9 +114,18 @@ int main(int argc, char** argv) {
   if (!route) Usage("cannot read " + route_file);
   std::vector<std::string> lines;
   for (std::string line; std::getline(route, line);) lines.push_back(line);
-  if (!data_dir.empty() && chdir(data_dir.c_str()) != 0) Usage("cannot enter " + data_dir);
+  if (data_dir.empty()) data_dir = ".";
+  std::ofstream out(out_file);
+  if (!out) Usage("cannot write " + out_file);
 
   int status = 0;
+  std::unique_ptr<FreshDataCopy> data;
+  try {
+    data = std::make_unique<FreshDataCopy>(data_dir);
+  } catch (const std::exception& e) {
+    std::cerr << "miltea-autoplay: " << data_dir << ": " << e.what() << "\n";
+    return 1;
+  }
   Player player(seed);
   int stage = -1;
   try {
@@ -114,7 +153,6 @@ int main(int argc, char** argv) {
     std::cerr << "miltea-autoplay: " << e.what() << "\n";
     return 1;
   }
-  std::ofstream out(out_file);
   out << "# Made by miltea-autoplay from " << route_file << "; remake it when the world changes.\n"
       << player.KeyFile();
   if (!out) {
