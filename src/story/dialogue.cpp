@@ -28,13 +28,22 @@ void ShowPanel(Game& g) {
   g.PresentFrame();
 }
 
+// Nothing left of the message from line `from` on: a message the file did
+// not hold (all its lines empty), or one cut off before its "*".
+bool NothingLeft(const Game& g, int from) {
+  for (int line = from; line < kMessageLines; ++line)
+    if (!g.Messages[g.MsgNo][line].empty()) return false;
+  return true;
+}
+
 }  // namespace
 
 // A page that fills all five places with text and meets no end line goes on
 // like a page ended by "@": the next press shows the rest from the sixth
 // line, so such a message can always be read to its end. A message that runs
-// out of lines without its "*" (or a message number outside the table) ends
-// there, as if the "*" had been met.
+// out of lines without its "*", a message the file lacks, or a message number
+// outside the table ends there, as if the "*" had been met: the story never
+// waits on a page that cannot be left.
 void Game::ShowDialogue() {
   Form1.oto1->Play();
   TileRow = 0;
@@ -43,7 +52,7 @@ void Game::ShowDialogue() {
   panel.font.size = 14;
   const bool known = MsgNo >= 0 && MsgNo < kMessages;
   for (int I = 0; I < kPageLines; ++I) {
-    if (!known || Cur < 0 || Cur >= kMessageLines) {
+    if (!known || Cur < 0 || Cur >= kMessageLines || NothingLeft(*this, Cur)) {
       TileRow = 2;
       PutMarker(*this, kEndMarkerX);
       break;

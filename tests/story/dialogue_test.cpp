@@ -143,6 +143,30 @@ TEST_F(DialogueTest, AMessageWithoutItsEndStopsAtTheLastLine) {
   }
 }
 
+// A message the file lacks is an empty page that ends the message; one cut
+// off before its "*" ends after its last line. Either is left with one press.
+TEST_F(DialogueTest, AMessageTheFileLacksOrCutShortEndsWhereItsLinesEnd) {
+  struct Case {
+    std::vector<std::string> lines;
+    int cur_after;
+    bool text;
+  } cases[] = {{{}, 0, false}, {{"ことば"}, 1, true}, {{"いち", "@", "に"}, 3, true}};
+  for (const Case& c : cases) {
+    StartWith(20, c.lines, {"Z"});
+    if (c.lines.size() == 3) {  // the first page ends with "@"
+      game().ShowDialogue();
+      game().ClearPanel();
+    }
+    game().ShowDialogue();
+    EXPECT_EQ(game().TileRow, 2) << c.lines.size();
+    EXPECT_EQ(game().Cur, c.cur_after) << c.lines.size();
+    EXPECT_EQ(Marker(), 'E') << c.lines.size();
+    EXPECT_EQ(LinePixels(0, clWhite) > 0, c.text) << c.lines.size();
+    Tick();
+    EXPECT_EQ(game().GameMode, gmPlay) << c.lines.size();
+  }
+}
+
 // Z turns the page once per press; the end of an ordinary message goes back
 // to play with the button sound.
 TEST_F(DialogueTest, TheAdvanceKeyTurnsPagesAndEndsTheMessage) {
