@@ -67,7 +67,7 @@ class FreshDataCopy {
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "miltea-autoplay: " << problem << "\n"
-            << "usage: miltea-autoplay --data DIR --route FILE --out FILE [--seed N]\n";
+            << "usage: miltea-autoplay --data DIR --route FILE --out FILE [--seed N] [--attempts N]\n";
   std::exit(2);
 }
 
@@ -93,11 +93,73 @@ void Run(Player& player, const std::string& command, std::istringstream& args) {
   else throw std::invalid_argument("unknown step " + command);
 }
 
+// One route step: its line in the route file, its words, and how long the
+// player waits before it. The wait is what a retry changes: the creatures
+// move and shoot by chance, so a fight lost once is fought again a little
+// later, when chance falls otherwise.
+struct RouteStep {
+  std::size_t line;
+  std::string text;
+  int delay = 0;
+};
+
+std::vector<RouteStep> ReadRoute(const std::string& route_file) {
+  std::ifstream route(route_file);
+  if (!route) Usage("cannot read " + route_file);
+  std::vector<RouteStep> steps;
+  std::size_t number = 0;
+  for (std::string line; std::getline(route, line);) {
+    ++number;
+    line = line.substr(0, line.find('#'));
+    if (line.find_first_not_of(" \t\r") != std::string::npos) steps.push_back({number, line});
+  }
+  return steps;
+}
+
+struct Attempt {
+  bool followed = false;
+  std::size_t failed_step = 0;
+  std::string why;
+  std::string keys;
+};
+
+Attempt Follow(const std::string& route_file, const std::vector<RouteStep>& steps, std::uint64_t seed) {
+  Player player(seed);
+  Attempt attempt;
+  int stage = -1;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::istringstream words(steps[i].text);
+    std::string command;
+    words >> command;
+    try {
+      player.Wait(steps[i].delay);
+      Run(player, command, words);
+    } catch (const std::invalid_argument& e) {
+      std::cerr << route_file << ":" << steps[i].line << ": " << e.what() << "\n";
+      std::exit(2);
+    } catch (const miltea::autoplay::RouteError& e) {
+      attempt.failed_step = i;
+      attempt.why = route_file + ":" + std::to_string(steps[i].line) + ": " + e.what();
+      attempt.keys = player.KeyFile();
+      return attempt;
+    }
+    if (player.game().StoryStage != stage) {
+      stage = player.game().StoryStage;
+      std::cerr << "tick " << player.tick() << ": stage " << stage << "\n";
+    }
+  }
+  std::cerr << "tick " << player.tick() << ": route followed\n";
+  attempt.followed = true;
+  attempt.keys = player.KeyFile();
+  return attempt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data_dir, route_file, out_file;
+  std::string data_dir = ".", route_file, out_file;
   std::uint64_t seed = 1;
+  int most_attempts = 40;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (i + 1 >= argc) Usage(option + " needs a value");
@@ -106,19 +168,14 @@ int main(int argc, char** argv) {
     else if (option == "--route") route_file = value;
     else if (option == "--out") out_file = value;
     else if (option == "--seed") seed = std::stoull(value);
+    else if (option == "--attempts") most_attempts = std::stoi(value);
     else Usage("unknown option " + option);
   }
   if (route_file.empty() || out_file.empty()) Usage("--route and --out are required");
-
-  std::ifstream route(route_file);
-  if (!route) Usage("cannot read " + route_file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(route, line);) lines.push_back(line);
-  if (data_dir.empty()) data_dir = ".";
+  std::vector<RouteStep> steps = ReadRoute(route_file);
   std::ofstream out(out_file);
   if (!out) Usage("cannot write " + out_file);
 
-  int status = 0;
   std::unique_ptr<FreshDataCopy> data;
   try {
     data = std::make_unique<FreshDataCopy>(data_dir);
@@ -126,40 +183,30 @@ int main(int argc, char** argv) {
     std::cerr << "miltea-autoplay: " << data_dir << ": " << e.what() << "\n";
     return 1;
   }
-  Player player(seed);
-  int stage = -1;
-  try {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      std::string line = lines[i].substr(0, lines[i].find('#'));
-      std::istringstream words(line);
-      std::string command;
-      if (!(words >> command)) continue;
-      try {
-        Run(player, command, words);
-      } catch (const std::invalid_argument& e) {
-        std::cerr << route_file << ":" << i + 1 << ": " << e.what() << "\n";
-        return 2;
-      } catch (const miltea::autoplay::RouteError& e) {
-        std::cerr << route_file << ":" << i + 1 << ": " << e.what() << "\n";
-        status = 1;
-        break;
-      }
-      if (player.game().StoryStage != stage) {
-        stage = player.game().StoryStage;
-        std::cerr << "tick " << player.tick() << ": stage " << stage << "\n";
-      }
+
+  Attempt attempt;
+  for (int n = 1; n <= most_attempts; ++n) {
+    try {
+      attempt = Follow(route_file, steps, seed);
+    } catch (const std::exception& e) {
+      std::cerr << "miltea-autoplay: " << e.what() << "\n";
+      return 1;
     }
-  } catch (const std::exception& e) {
-    std::cerr << "miltea-autoplay: " << e.what() << "\n";
-    return 1;
+    if (attempt.followed) break;
+    std::cerr << "attempt " << n << ": " << attempt.why << "\n";
+    // Wait before the step that failed, and after a few tries before the one
+    // that led into it as well (a fight may be lost before it starts).
+    RouteStep& failed = steps[attempt.failed_step];
+    failed.delay += 3;
+    if (failed.delay > 12 && attempt.failed_step > 0) steps[attempt.failed_step - 1].delay += 5;
   }
+
   out << "# Made by miltea-autoplay from " << route_file << "; remake it when the world changes.\n"
-      << player.KeyFile();
+      << attempt.keys;
   if (!out) {
     std::cerr << "miltea-autoplay: cannot write " << out_file << "\n";
     return 1;
   }
-  std::cerr << "tick " << player.tick() << ": " << (status == 0 ? "route followed" : "stopped") << "; keys in "
-            << out_file << "\n";
-  return status;
+  std::cerr << (attempt.followed ? "keys in " : "gave up; the keys so far are in ") << out_file << "\n";
+  return attempt.followed ? 0 : 1;
 }
