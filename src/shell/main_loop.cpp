@@ -85,6 +85,11 @@ void Game::PauseWait() {
 // loaded again, or, with none in use, the world is reloaded and the game goes
 // back to the intro.
 void Game::GameOverWait() {
+  // A hero who falls on a story trigger cell leaves his column in Step: the
+  // play tick's trigger test runs after GameOver. A column below 10 only
+  // shortens the wait, but from 10 on the count would never meet 10 and no
+  // key would ever be taken; such a count starts afresh.
+  if (Step >= 10) Step = 0;
   Step += 1;
   if (Step != 10) return;
   Step = 9;

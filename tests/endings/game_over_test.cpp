@@ -99,6 +99,34 @@ TEST_F(GameOverTest, OnlyTheContinueKeysLeaveAndNotBeforeTheTenthTick) {
   }
 }
 
+// A fall on a story trigger cell: the trigger test after the game over leaves
+// the hero's column as the wait's count. Column 7 shortens the wait to three
+// ticks, as it always did; from column 10 on the count would never meet ten,
+// so the wait starts afresh instead of taking no key for ever.
+TEST_F(GameOverTest, AFallOnAStoryTriggerNeverLocksTheWait) {
+  struct Case {
+    int col;
+    int wait_ticks;
+  } cases[] = {{7, 3}, {9, 1}, {10, 10}, {12, 10}, {15, 10}};
+  for (const Case& c : cases) {
+    StartNewGame("4 Z\n");
+    Game& g = game();
+    g.HeroX = 32 * c.col;
+    g.SpawnLayer.Set(0, 0, c.col, 4, 255);
+    g.HeroHP = 0;
+    Tick();
+    ASSERT_EQ(g.GameMode, gmGameOver) << c.col;
+    EXPECT_EQ(g.Step, c.col);
+    int waited = 0;
+    while (g.GameMode == gmGameOver && waited < 50) {
+      Tick();
+      ++waited;
+    }
+    EXPECT_EQ(waited, c.wait_ticks) << c.col;
+    EXPECT_EQ(g.GameMode, gmBoot) << c.col;
+  }
+}
+
 TEST_F(GameOverTest, WithoutASaveFileTheWorldComesBackAndTheIntroPlaysAgain) {
   // Z from the death on: the tenth tick of the wait leaves, the boot step
   // follows, and Z skips the intro and confirms "はじめから".
