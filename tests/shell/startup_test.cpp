@@ -74,5 +74,17 @@ TEST(StartupTest, MessageFileBeyondTheTableIsReadAsFarAsTheTableGoes) {
   EXPECT_EQ(empty.game().Messages[0][0], "");
 }
 
+// The ten players are opened once, effects first, in the order the game
+// names them.
+TEST(StartupTest, ThePlayersOpenInTheirOrder) {
+  DataDir data;
+  HeadlessPlatform platform(KeyScript{}, 1);
+  Game game(platform);
+  game.Start();
+  EXPECT_EQ(platform.TakeSoundLog(),
+            (std::vector<std::string>{"oto1 Open", "oto2 Open", "oto3 Open", "oto4 Open", "oto5 Open", "oto6 Open",
+                                      "bgm1 Open", "bgm2 Open", "bgm3 Open", "bgm4 Open"}));
+}
+
 }  // namespace
 }  // namespace miltea
