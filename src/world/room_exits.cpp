@@ -1,31 +1,18 @@
 // ChangeRoom: Up in a doorway. The game's one table of connections that are
 // not grid neighbours: by room, and where a room has two doorways by the
-// hero's position; some rows look at the story stage or the carried item. A
-// row names the room to go to, where the hero arrives and the field tune of
-// the new room, sometimes with a full heal or a story step.
-#include "story/stages.h"
+// hero's position; some rows look at the story stage or the carried item.
+#include "world/room_exits.h"
+
 #include "shell/game.h"
+#include "story/stages.h"
 
 namespace miltea {
 
 namespace {
 
-using Condition = bool (*)(const Game&);
+constexpr std::int32_t kKeep = kKeepStage;
 
-struct Exit {
-  int room_x, room_y;
-  Condition when;  // nullptr: always
-  int to_x, to_y;
-  int hero_x, hero_y;
-  std::int32_t tune;
-  Condition boss_tune;  // when it holds, the tune is the boss rooms' (2) instead
-  bool heal;
-  std::int32_t story_stage;  // -1: the stage stays
-};
-
-constexpr std::int32_t kKeep = -1;
-
-constexpr Exit kExits[] = {
+constexpr RoomExit kExits[] = {
     {1, 0, nullptr, 1, 1, 40, 256, 1, nullptr, false, kKeep},
     {1, 1, nullptr, 1, 0, 120, 256, 1, nullptr, false, kKeep},
     {2, 0, nullptr, 2, 1, 40, 256, 1, nullptr, false, kKeep},
@@ -64,20 +51,24 @@ constexpr Exit kExits[] = {
 };
 
 void TakeExit(Game& g) {
-  for (const Exit& e : kExits) {
-    if (e.room_x != g.RoomX || e.room_y != g.RoomY || (e.when != nullptr && !e.when(g))) continue;
-    g.MusicNo = e.boss_tune != nullptr && e.boss_tune(g) ? 2 : e.tune;
-    g.RoomX = e.to_x;
-    g.RoomY = e.to_y;
-    g.HeroX = e.hero_x;
-    g.HeroY = e.hero_y;
-    if (e.heal) g.HeroHP = 16;
-    if (e.story_stage != kKeep) g.StoryStage = e.story_stage;
-    return;
-  }
+  const RoomExit* e = FindRoomExit(g);
+  if (e == nullptr) return;
+  g.MusicNo = e->boss_tune != nullptr && e->boss_tune(g) ? 2 : e->tune;
+  g.RoomX = e->to_x;
+  g.RoomY = e->to_y;
+  g.HeroX = e->hero_x;
+  g.HeroY = e->hero_y;
+  if (e->heal) g.HeroHP = 16;
+  if (e->story_stage != kKeep) g.StoryStage = e->story_stage;
 }
 
 }  // namespace
+
+const RoomExit* FindRoomExit(const Game& g) {
+  for (const RoomExit& e : kExits)
+    if (e.room_x == g.RoomX && e.room_y == g.RoomY && (e.when == nullptr || e.when(g))) return &e;
+  return nullptr;
+}
 
 void Game::ChangeRoom() {
   Step = MusicNo;
