@@ -152,6 +152,29 @@ TEST_F(EndingTest, ScenesPlaceTheRoomTheFiguresAndTheHero) {
   }
 }
 
+// The hero is drawn with his sword in the last room and without it from the
+// first scene change on.
+TEST_F(EndingTest, TheHeroCarriesHisSwordOnlyUntilTheFirstSceneChange) {
+  auto hero_drawn_from = [&](int mask_x, int colour_x) {
+    const Game& g = game();
+    Picture expected = g.Form2.Image2.picture;
+    BitBlt(expected, g.HeroX, g.HeroY, 32, 32, g.Form2.Image3.picture, mask_x, 0, SRCAND);
+    BitBlt(expected, g.HeroX, g.HeroY, 32, 32, g.Form2.Image3.picture, colour_x, 0, SRCPAINT);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        if (expected.At(g.HeroX + x, g.HeroY + y) != g.Form1.Image1.picture.At(g.HeroX + x, g.HeroY + y))
+          return false;
+    return true;
+  };
+  Run(12);
+  ASSERT_EQ(game().TileCol, 12);
+  EXPECT_TRUE(hero_drawn_from(544, 128)) << "with the sword, facing right";
+  EXPECT_FALSE(hero_drawn_from(416, 0));
+  while (game().TileCol < 26) sim_->Tick();
+  EXPECT_TRUE(hero_drawn_from(416, 0)) << "without it";
+  EXPECT_FALSE(hero_drawn_from(544, 128));
+}
+
 // The ending's tune starts with the first scene change, its notification
 // plays it again while TileCol is below 230, and from the last scene on it
 // plays out once and stays silent.
