@@ -1,6 +1,7 @@
 // One tick of an enemy or boss slot (and of an empty one): where the creature
 // stands on the tile grid, then what its kind does, then its picture.
 #include "creatures/kinds.h"
+#include "creatures/boss_behaviours.h"
 #include "creatures/enemy_behaviours.h"
 
 namespace miltea {
@@ -9,8 +10,7 @@ namespace {
 
 using namespace creatures;
 
-// The behaviour of each kind. The bosses and the creatures of the boss fights
-// have theirs in the fights; kinds without one stand still (kind 38, 63..68
+// The behaviour of each kind. Kinds without one stand still (kind 38, 63..68
 // and 71..99 are invisible and never move, yet can still be touched and hit).
 void RunBehaviour(Game& g) {
   switch (Slot(g).Kind) {
@@ -51,9 +51,29 @@ void RunBehaviour(Game& g) {
     case kinds::kScarecrow:
       Turret(g);
       break;
-    case kinds::kWizard: case kinds::kWingedCat: case kinds::kGiantFish:
-    case kinds::kBlueWitch: case kinds::kRedWitch: case kinds::kCloudGirl:
-    case kinds::kEdgeSniper: case kinds::kFlyingFish: case kinds::kSpikyBall:
+    case kinds::kWizard:
+      Teleporter(g);
+      break;
+    case kinds::kWingedCat:
+      EightWayFlyer(g);
+      break;
+    case kinds::kGiantFish:
+      Gunner(g);
+      break;
+    case kinds::kBlueWitch: case kinds::kRedWitch:
+      DiagonalBouncer(g);
+      break;
+    case kinds::kCloudGirl:
+      CloudRider(g);
+      break;
+    case kinds::kEdgeSniper:
+      EdgeSniper(g);
+      break;
+    case kinds::kFlyingFish:
+      Crosser(g);
+      break;
+    case kinds::kSpikyBall:
+      Roller(g);
       break;
     default:  // empty slot, or a kind without behaviour
       break;

@@ -11,8 +11,6 @@ namespace miltea::creatures {
 
 CreatureSlot& Slot(Game& g) { return g.Creatures[g.Cur]; }
 
-int TileAt(const Game& g, int col, int row) { return g.TileLayer.At(g.RoomX, g.RoomY, col, row); }
-
 bool Blocking(int code) { return code % 32 >= 8 || code >= 224; }
 
 bool Floor(int code) { return code % 32 >= 8 || (code >= 192 && code <= 196); }

@@ -5,15 +5,13 @@
 #pragma once
 
 #include "shell/game.h"
+#include "world/room_tiles.h"
 
 namespace miltea::creatures {
 
 // The slot being updated.
 CreatureSlot& Slot(Game& g);
 
-// A tile code of the current room; anything outside the room and its border
-// of zeros reads as 0 too.
-int TileAt(const Game& g, int col, int row);
 // Walls and closed passages: solid tiles, locked doors and doorways.
 bool Blocking(int code);
 // What a creature can stand on: solid tiles and ladders.

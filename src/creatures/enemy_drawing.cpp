@@ -26,7 +26,6 @@ void DrawFourCellEnemy(Game& g, CreatureSlot& c) {
   g.TileCol = (c.Kind - base) % 3;  // the group within the row
   g.TileRow = (c.Kind - base) / 3;  // the row
   c.Frame = 1 - c.Frame;
-  if (c.Kind == kinds::kNothing) return;  // no creature: its cells hold the puff
   const int cell_x = 128 * g.TileCol + 64 * c.Dir + 32 * c.Frame;
   const int cell_y = (c.Kind <= 44 ? 128 : 256) + 32 * g.TileRow;
   Sprite(g, c.X, c.Y, 32, 32, cell_x, cell_y, cell_x + 416, cell_y);
@@ -60,7 +59,10 @@ void Game::DrawEnemy() {
   if (Cur < 0 || Cur >= kCreatureSlots) return;
   CreatureSlot& c = Creatures[Cur];
   const int k = c.Kind;
-  if (k >= 33 && k <= 56) {
+  if (k == kinds::kNothing) {
+    // No creature stands in its place in the row, and nothing of the slot
+    // changes from one tick to the next: not even a frame is flapped.
+  } else if (k >= 33 && k <= 56) {
     DrawFourCellEnemy(*this, c);
   } else if (k >= 57 && k <= 60) {
     Sprite(*this, c.X, c.Y, 32, 32, 256 + 32 * (k - 57), 160, 672 + 32 * (k - 57), 160);
@@ -83,7 +85,7 @@ void Game::DrawEnemy() {
     Sprite(*this, c.X - 16, c.Y + 22, 63, 33, 71, 469, 487, 469);
     Sprite(*this, c.X, c.Y, 32, 32, 128 + 96 * c.Dir, 64, 543 + 96 * c.Dir, 64);
   }
-  // 0, 61, 63..68 and 71..99 have no picture.
+  // 0, 38, 61, 63..68 and 71..99 have no picture.
 }
 
 }  // namespace miltea

@@ -4,15 +4,15 @@
 // the hero standing at (224, 256).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
+#include "creatures/random_draws.h"
 #include "hero/play_fixture.h"
 
 namespace miltea::testing {
 namespace {
-
-constexpr int kAny = -1;  // in NextDraws: any value but 0, i.e. the chance fails
 
 class BehaviourTest : public PlayFixture {
  protected:
@@ -34,37 +34,8 @@ class BehaviourTest : public PlayFixture {
     return DrawsBetween(before, game().Rng);
   }
 
-  // Seeds the generator so that its next draws come out as listed: {n, value}
-  // for Random(n), value kAny for anything but 0.
-  void NextDraws(const std::vector<std::pair<int, int>>& draws) {
-    for (std::uint64_t seed = 1; seed < 50'000'000; ++seed) {
-      Pcg32 r(seed);
-      bool fits = true;
-      for (auto [n, value] : draws) {
-        int got = r.Below(n);
-        if (value == kAny ? got == 0 : got != value) {
-          fits = false;
-          break;
-        }
-      }
-      if (fits) {
-        game().Rng.Seed(seed);
-        return;
-      }
-    }
-    FAIL() << "no seed gives these draws";
-  }
-
-  static int DrawsBetween(const Pcg32& before, const Pcg32& after) {
-    for (int k = 0; k <= 64; ++k) {
-      Pcg32 a = before, b = after;
-      for (int i = 0; i < k; ++i) a.Next32();
-      bool same = true;
-      for (int i = 0; i < 4; ++i) same = same && a.Next32() == b.Next32();
-      if (same) return k;
-    }
-    return -1;
-  }
+  // Seeds the generator so that its next draws come out as listed.
+  void NextDraws(const std::vector<std::pair<int, int>>& draws) { SeedForDraws(game(), draws); }
 };
 
 // ---- the frame ------------------------------------------------------------
@@ -88,18 +59,28 @@ TEST_F(BehaviourTest, FrameFindsTheTileAndAlignmentTowardZero) {
   EXPECT_EQ(Slot().X, 164);
 }
 
-TEST_F(BehaviourTest, KindsWithoutBehaviourAndBossesDoNothing) {
-  for (int kind : {0, 28, 29, 30, 31, 32, 38, 61, 62, 63, 68, 69, 70, 71, 99}) {
+TEST_F(BehaviourTest, KindsWithoutBehaviourKeepEveryColumn) {
+  for (int kind : {0, 38, 63, 68, 71, 99}) {
     CreatureSlot& c = Enemy(kind, 100, 200, 1);
     c.Phase = 3;
-    c.Frame = 0;
-    CreatureSlot before = c;
-    EXPECT_EQ(Update(), 0) << kind;
-    EXPECT_EQ(c.X, before.X) << kind;
-    EXPECT_EQ(c.Y, before.Y) << kind;
-    EXPECT_EQ(c.Dir, before.Dir) << kind;
-    EXPECT_EQ(c.Phase, before.Phase) << kind;
-    EXPECT_EQ(c.ShotKind, 0) << kind;
+    c.Frame = 1;
+    c.ShotLife = 4;
+    c.ShotY = 7;
+    const CreatureSlot before = c;
+    for (int t = 0; t < 3; ++t) {
+      EXPECT_EQ(Update(), 0) << kind;
+      EXPECT_EQ(0, std::memcmp(&c, &before, sizeof c)) << kind << " changed on tick " << t;
+    }
+  }
+}
+
+TEST_F(BehaviourTest, AKind38SlotKeepsEveryColumnOverALongRunOfPlay) {
+  CreatureSlot& c = Enemy(38, 64, 96, 1, 6);
+  c.Frame = 1;
+  const CreatureSlot before = c;
+  for (int t = 0; t < 400; ++t) {
+    Tick();
+    ASSERT_EQ(std::memcmp(&c, &before, sizeof c), 0) << "tick " << t;
   }
 }
 
