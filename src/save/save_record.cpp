@@ -70,13 +70,25 @@ int RegistryEntriesInUse(const Game& g) {
   return 0;
 }
 
+bool SameCell(const SpecialTile& a, const SpecialTile& b) {
+  return a.RoomX == b.RoomX && a.RoomY == b.RoomY && a.Col == b.Col && a.Row == b.Row;
+}
+
+// The type code LoadMap gave the entry. It registers the doors of the tile
+// layer before the items of the spawn layer, so a cell holding both a door
+// and an item has two entries, the door's first: each keeps its own code.
 int TypeCodeAt(const Game& g, int entry, int in_use) {
   if (entry < 0 || entry >= in_use) return 0;
   const SpecialTile& t = g.SpecialTiles[entry];
   int tile = g.TileLayer.At(t.RoomX, t.RoomY, t.Col, t.Row);
   int spawn = g.SpawnLayer.At(t.RoomX, t.RoomY, t.Col, t.Row);
-  if (IsDoorCode(tile)) return tile - 223;   // a closed door
-  if (spawn >= 78 && spawn <= 80) return 6;  // an item (the spawn layer never changes)
+  const bool item_here = spawn >= 78 && spawn <= 80;  // the spawn layer never changes
+  bool earlier_here = false, later_here = false;
+  for (int j = 0; j < in_use; ++j)
+    if (j != entry && SameCell(g.SpecialTiles[j], t)) (j < entry ? earlier_here : later_here) = true;
+  if (item_here && earlier_here) return 6;  // the item on a door
+  if (IsDoorCode(tile)) return tile - 223;  // a closed door
+  if (item_here && !later_here) return 6;   // an item alone in its cell
   // Otherwise a door opened since the map was loaded: its cell now holds the
   // tile the door left behind, which still tells its colour.
   for (int door = 224; door <= 228; ++door)
