@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -91,6 +92,12 @@ int main(int argc, char** argv) {
   absolute(options.frames_dir);
   if (!options.data_dir.empty() && chdir(options.data_dir.c_str()) != 0)
     Usage("cannot change into the data folder \"" + options.data_dir + "\"");
+
+  if (!options.frames_dir.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.frames_dir, error);
+    if (error) Usage("cannot make the frames folder \"" + options.frames_dir + "\": " + error.message());
+  }
 
   std::ofstream trace;
   if (!options.trace_file.empty()) {
