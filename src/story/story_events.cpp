@@ -65,8 +65,8 @@ void StartFight(Game& g, Fight fight) {
     c[1].Y = 192;
     c[2].Kind = kinds::kSpikyBall;
     c[2].Y = 192;
-    // The balls start towards each other here; a room entered at this stage
-    // sends them the other way.
+    // Here the balls first roll out towards the walls; a room entered at this
+    // stage sends them the other way.
     c[1].X = 64;
     c[1].Dir = 1;
     c[2].X = 416;

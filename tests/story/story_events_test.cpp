@@ -97,7 +97,7 @@ TEST_F(StoryEventTest, TheWizardsFightFillsTheRoomAndKeepsSlotOne) {
   }
 }
 
-TEST_F(StoryEventTest, TheLastFightSendsTheSpikyBallsTowardsEachOther) {
+TEST_F(StoryEventTest, TheLastFightSendsTheSpikyBallsTowardsTheWalls) {
   Start();
   Game& g = game();
   for (int s = 0; s < kCreatureSlots; ++s) Put(s, 40, 32 * s, 96);
