@@ -156,7 +156,7 @@ void Swim(Game& g) {
   const bool straddles = g.ScratchA == 1;
   if (!IsWaterCode(TileAt(g, g.Step, g.Cursor)) || (straddles && TileAt(g, g.Step + 1, g.Cursor) < 197)) return;
   if (g.JumpState >= 1 && g.JumpState <= 9) g.HeroY -= 8;
-  if (UpHeld(g) && g.JumpState != 2) {
+  if (controls::Up(g) && g.JumpState != 2) {
     g.HeroY -= 16;
     if (Solid(g, g.Step, g.Cursor) || (straddles && Solid(g, g.Step + 1, g.Cursor))) g.HeroY += 16;
   }
@@ -197,10 +197,10 @@ void TakeHeroSnapshot(Game& g) {
 }
 
 bool MoveByDirectionKey(Game& g) {
-  if (LeftHeld(g)) return WalkSideways(g, -8);
-  if (RightHeld(g)) return WalkSideways(g, 8);
-  if (UpHeld(g)) return PressUp(g);
-  if (DownHeld(g)) return PressDown(g);
+  if (controls::Left(g)) return WalkSideways(g, -8);
+  if (controls::Right(g)) return WalkSideways(g, 8);
+  if (controls::Up(g)) return PressUp(g);
+  if (controls::Down(g)) return PressDown(g);
   return false;
 }
 
@@ -230,7 +230,7 @@ bool MoveVertically(Game& g) {
 
 bool MoveHero(Game& g) {
   TakeHeroSnapshot(g);
-  if (g.JumpState == 0 && JumpHeld(g)) g.JumpState = 2;
+  if (g.JumpState == 0 && controls::Jump(g)) g.JumpState = 2;
   if (MoveByDirectionKey(g)) return true;
   TakeHeroSnapshot(g);
   return MoveVertically(g);

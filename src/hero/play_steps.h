@@ -1,27 +1,18 @@
-// The pieces of one tick of play that live in the hero's folder: the keys the
-// hero answers to, the tile classes he collides with, and the steps that the
-// play tick runs in its order.
+// The pieces of one tick of play that live in the hero's folder: the tile
+// classes the hero collides with, and the steps that the play tick runs in its
+// order. The keys he answers to are the controls of shell/controls.h.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/keys.h"
+#include "shell/controls.h"
 #include "shell/game.h"
+#include "world/room_tiles.h"
 #include "world/tile_codes.h"
 
 namespace miltea::hero {
 
-// ---- keys: every action takes the keyboard or the joystick ---------------
-inline bool LeftHeld(Game& g) { return g.KeyDown(VK_LEFT) || g.JoyOn(kJoyLeft); }
-inline bool RightHeld(Game& g) { return g.KeyDown(VK_RIGHT) || g.JoyOn(kJoyRight); }
-inline bool UpHeld(Game& g) { return g.KeyDown(VK_UP) || g.JoyOn(kJoyUp); }
-inline bool DownHeld(Game& g) { return g.KeyDown(VK_DOWN) || g.JoyOn(kJoyDown); }
-inline bool JumpHeld(Game& g) { return g.KeyDown(VK_Z) || g.JoyOn(kJoyButton1 + 1); }
-inline bool SwordHeld(Game& g) { return g.KeyDown(VK_X) || g.JoyOn(kJoyButton1); }
-
 // ---- tiles of the current room ---------------------------------------------
-// The cells one step outside the room are part of the layer and hold 0.
-inline int TileAt(const Game& g, int col, int row) { return g.TileLayer.At(g.RoomX, g.RoomY, col, row); }
 inline bool Solid(const Game& g, int col, int row) { return IsSolidCode(TileAt(g, col, row)); }
 inline bool Ladder(const Game& g, int col, int row) { return IsLadderCode(TileAt(g, col, row)); }
 

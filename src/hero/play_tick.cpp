@@ -27,7 +27,7 @@ void RunCreatureSlots(Game& g) {
 // with Space held, the pause wait resumes with the latch set, and this tick
 // pauses again without touching the strip.
 void TestPauseKey(Game& g) {
-  if (!g.KeyDown(VK_SPACE)) {
+  if (!controls::Pause(g)) {
     g.PauseLatch = 0;
     return;
   }

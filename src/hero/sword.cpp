@@ -8,7 +8,7 @@ namespace miltea::hero {
 namespace {
 
 void Swing(Game& g) {
-  if (g.Facing == 2 || g.SwordNo <= 0 || g.SwordSwing != 0 || !SwordHeld(g)) {
+  if (g.Facing == 2 || g.SwordNo <= 0 || g.SwordSwing != 0 || !controls::Sword(g)) {
     g.SwordSwing = 0;
     return;
   }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "gfx/colors.h"
-#include "platform/keys.h"
 #include "gfx/shift_jis.h"
 #include "save/save_file.h"
+#include "shell/controls.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -27,10 +27,6 @@ void ShowMenu(Game& g) {
   BitBlt(g.Form1.Image1.picture, 43, y, kPanelWidth, kPanelHeight, g.Form2.Image4.picture, kPanelX, kPanelY,
          SRCCOPY);
   g.PresentFrame();
-}
-
-bool Confirming(Game& g) {
-  return g.KeyDown(VK_Z) || g.KeyDown(VK_SPACE) || g.JoyOn(kJoyButton1 + 1) || g.JoyOn(kJoyButton1 + 2);
 }
 
 }  // namespace
@@ -58,15 +54,15 @@ void Game::OpenSaveMenu() {
 void Game::SaveMenuStep() {
   if (Cursor != 0) {
     Cursor = 0;  // the tick after a move: input is not looked at
-  } else if ((KeyDown(VK_UP) || JoyOn(kJoyUp)) && Step >= 1) {
+  } else if (controls::Up(*this) && Step >= 1) {
     Step -= 1;
     Form1.oto1->Play();
     Cursor = 1;
-  } else if ((KeyDown(VK_DOWN) || JoyOn(kJoyDown)) && Step <= 2) {
+  } else if (controls::Down(*this) && Step <= 2) {
     Step += 1;
     Form1.oto1->Play();
     Cursor = 1;
-  } else if (Confirming(*this)) {
+  } else if (controls::Confirm(*this)) {
     if (Step == 3) {
       ClearPanel();
       Form1.oto2->Play();

@@ -1,6 +1,6 @@
 #include "gfx/colors.h"
-#include "platform/keys.h"
 #include "gfx/shift_jis.h"
+#include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/intro_menus.h"
 
@@ -19,11 +19,11 @@ void ShowFileMenu(Game& g) {
   screen.font.color = clWhite;
 
   // Cur latches a move for one tick, so a held key moves every second tick.
-  if ((g.KeyDown(VK_UP) || g.JoyOn(kJoyUp)) && g.Cursor > 0 && g.Cur == 0) {
+  if (controls::Up(g) && g.Cursor > 0 && g.Cur == 0) {
     g.Cursor -= 1;
     g.Form1.oto1->Play();
     g.Cur = 1;
-  } else if ((g.KeyDown(VK_DOWN) || g.JoyOn(kJoyDown)) && g.Cursor < 2 && g.Cur == 0) {
+  } else if (controls::Down(g) && g.Cursor < 2 && g.Cur == 0) {
     g.Cursor += 1;
     g.Form1.oto1->Play();
     g.Cur = 1;

@@ -6,8 +6,8 @@
 // title menu is shown and at 189 while the file menu is shown (each tick adds
 // one and the menu puts it back). TileRow latches the confirm key.
 #include "gfx/colors.h"
-#include "platform/keys.h"
 #include "gfx/shift_jis.h"
+#include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/intro_menus.h"
 
@@ -72,12 +72,6 @@ void PlayScene(Game& g) {
   }
 }
 
-bool AnyJoy(Game& g, std::initializer_list<int> inputs) {
-  for (int input : inputs)
-    if (g.JoyOn(input)) return true;
-  return false;
-}
-
 }  // namespace
 
 void Game::IntroStep() {
@@ -97,15 +91,13 @@ void Game::IntroStep() {
   }
   PresentFrame();
 
-  const int b1 = kJoyButton1;  // joystick buttons 1..6 are inputs 4..9
-  bool confirm = KeyDown(VK_Z) || KeyDown(VK_SPACE) || AnyJoy(*this, {b1 + 1, b1 + 2});
-  if ((KeyDown(VK_SPACE) || KeyDown(VK_Z) || AnyJoy(*this, {b1, b1 + 1, b1 + 2, b1 + 3})) &&
-      Step < 178) {
+  bool confirm = controls::Confirm(*this);
+  if (controls::Proceed(*this) && Step < 178) {
     // Skip the intro: the title menu from the next tick on.
     Step = 178;
     TileRow = 1;
     Cursor = 0;
-  } else if ((KeyDown(VK_X) || AnyJoy(*this, {b1, b1 + 3})) && Step == 189) {
+  } else if (controls::Back(*this) && Step == 189) {
     // Back from the file menu to the title menu, on "はじめから".
     Form1.oto2->Play();
     Step = 178;

@@ -1,7 +1,7 @@
 // The main loop: one mode step per tick, chosen by GameMode, and the three
 // small waiting modes (a message on screen, the pause, the game over).
 #include "gfx/colors.h"
-#include "platform/keys.h"
+#include "shell/controls.h"
 #include "gfx/shift_jis.h"
 #include "shell/game.h"
 #include "story/stages.h"
@@ -24,7 +24,7 @@ void Game::Timer1Timer() {
 // 2: the message is over); Step latches the advance key so that holding it
 // turns one page only.
 void Game::DialogueWait() {
-  if (!KeyDown(VK_X) && !KeyDown(VK_Z) && !JoyOn(kJoyButton1) && !JoyOn(kJoyButton1 + 1)) {
+  if (!controls::NextPage(*this)) {
     Step = 0;
     return;
   }
@@ -74,7 +74,7 @@ void Game::PauseWait() {
     PauseLatch = 0;
     return;
   }
-  if (!KeyDown(VK_SPACE)) return;
+  if (!controls::Pause(*this)) return;
   Form1.oto1->Play();
   GameMode = gmPlay;
   BitBlt(Form1.Image1.picture, 0, 320, 512, 64, Form2.Image1.picture, 0, 320, SRCCOPY);
@@ -93,9 +93,7 @@ void Game::GameOverWait() {
   Step += 1;
   if (Step != 10) return;
   Step = 9;
-  bool pressed = KeyDown(VK_SPACE) || KeyDown(VK_Z);
-  for (int input = kJoyButton1; input <= kJoyButton1 + 3; ++input) pressed = pressed || JoyOn(input);
-  if (!pressed) return;
+  if (!controls::Proceed(*this)) return;
   Form1.oto1->Play();
   if (SaveSlot == 4) {
     LoadMap();

@@ -1,6 +1,6 @@
 #include "gfx/colors.h"
-#include "platform/keys.h"
 #include "gfx/shift_jis.h"
+#include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/intro_menus.h"
 
@@ -17,11 +17,11 @@ void ShowTitleMenu(Game& g) {
   screen.TextOut(200, 352, Sjis("つづきから"));
 
   // No latch: with two lines a held key simply stays at the end.
-  if ((g.KeyDown(VK_UP) || g.JoyOn(kJoyUp)) && g.Cursor >= 1) {
+  if (controls::Up(g) && g.Cursor >= 1) {
     g.Cursor -= 1;
     g.Form1.oto1->Play();
     g.TileCol = 0;
-  } else if ((g.KeyDown(VK_DOWN) || g.JoyOn(kJoyDown)) && g.Cursor < 1) {
+  } else if (controls::Down(g) && g.Cursor < 1) {
     g.Cursor += 1;
     g.TileCol = 1;
     g.Form1.oto1->Play();
