@@ -86,10 +86,11 @@ void Game::UpdateCreature() {
   if (Cur < 0 || Cur >= kCreatureSlots) return;
   const CreatureSlot& c = Creatures[Cur];
   // Where it stands: the tile of its top-left corner, and whether it is
-  // between two columns (only a creature on a column looks ahead).
+  // between two columns (only a creature on a column looks ahead) or two rows.
   TileCol = c.X / 32;
   TileRow = c.Y / 32;
   ScratchA = c.X % 32 != 0 ? 1 : 0;
+  ScratchB = c.Y % 32 != 0 ? 1 : 0;
   RunBehaviour(*this);
   DrawEnemy();
 }

@@ -48,6 +48,11 @@ TEST_F(BehaviourTest, FrameFindsTheTileAndAlignmentTowardZero) {
     Enemy(38, c.x, 100, 0);  // stands still
     EXPECT_EQ(Update(), 0);
     EXPECT_EQ(game().ScratchA, c.between) << c.x;
+    // The same for the rows, in ScratchB.
+    Enemy(38, 100, c.x, 0);
+    Update();
+    EXPECT_EQ(game().ScratchB, c.between) << c.x;
+    EXPECT_EQ(game().TileRow, c.x / 32) << c.x;
   }
   // Above the room, y -16 is still row 0: the wall there turns a walker, and
   // the wall below it in row 1 is its floor.
