@@ -66,7 +66,16 @@ struct TimerControl {
 // media players and the timer.
 struct TForm1 {
   Canvas Image1;
-  std::unique_ptr<MediaPlayer> bgm1, bgm2, bgm3, oto1, oto2, oto3, oto4, oto5, oto6, bgm4;
+  std::unique_ptr<MediaPlayer> bgm1;  // field tune 0 (music_a.mid), also started when a boss is beaten
+  std::unique_ptr<MediaPlayer> bgm2;  // field tune 1 (music_b.mid): the tune of a new game
+  std::unique_ptr<MediaPlayer> bgm3;  // field tune 2 (music_c.mid): the boss rooms
+  std::unique_ptr<MediaPlayer> oto1;  // menu cursor, pause and resume, message pages, game-over continue
+  std::unique_ptr<MediaPlayer> oto2;  // refusal and cancel, a door opened with a key, a creature struck
+  std::unique_ptr<MediaPlayer> oto3;  // the sword swung
+  std::unique_ptr<MediaPlayer> oto4;  // an item obtained, a heal, the game saved
+  std::unique_ptr<MediaPlayer> oto5;  // a creature destroyed
+  std::unique_ptr<MediaPlayer> oto6;  // the hero hurt
+  std::unique_ptr<MediaPlayer> bgm4;  // the ending's tune (music_d.mid)
   TimerControl Timer1;
 };
 
