@@ -61,5 +61,52 @@ void BM_PlayTick(benchmark::State& state) { RunTicks(state, gmPlay); }
 BENCHMARK(BM_IntroTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayTick)->Unit(benchmark::kMicrosecond);
 
+// The busiest tick there is: the giant fish's fight with all eleven slots in
+// use (the fish, six flying fish, four snipers), a projectile flying from
+// every slot, the hero throwing light rings at them, and the frame composed.
+// The fish is never beaten and the hero never falls.
+void BM_BusiestFightTick(benchmark::State& state) {
+  testing::DataDir data;
+  Simulator sim(KeyScript::Parse("1 -\n2 X\n"), 1);
+  sim.Tick();
+  Game& g = sim.game();
+  g.NewGame();
+  g.RoomX = 2;
+  g.RoomY = 10;
+  g.StoryStage = 10;
+  g.SwordNo = 3;
+  for (int col = 0; col < 16; ++col) g.TileLayer.Set(2, 10, col, 9, 9);  // a floor to stand on
+  g.HeroX = 64;
+  g.HeroY = 256;
+  g.EnterRoom();
+  g.GameMode = gmPlay;
+  sim.platform().BeginTick(3);
+  double slots_in_use = 0, projectiles = 0;
+  for (auto _ : state) {
+    g.Creatures[0].HP = 50;
+    for (int s = 1; s <= 6; ++s) {
+      CreatureSlot& fish = g.Creatures[s];
+      if (fish.ShotKind != 0) continue;
+      fish.ShotKind = 1;
+      fish.ShotLife = 9;
+      fish.ShotX = fish.X + 13;
+      fish.ShotY = fish.Y + 13;
+      fish.ShotDX = fish.Dir == 0 ? -16 : 16;
+      fish.ShotDY = 0;
+    }
+    g.HeroHP = 16;
+    g.GameMode = gmPlay;
+    g.Timer1Timer();
+    for (const CreatureSlot& c : g.Creatures) {
+      slots_in_use += c.Kind != 0;
+      projectiles += c.ShotKind != 0;
+    }
+  }
+  // Per tick, after it: how full the table was.
+  state.counters["slots"] = benchmark::Counter(slots_in_use, benchmark::Counter::kAvgIterations);
+  state.counters["shots"] = benchmark::Counter(projectiles, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BusiestFightTick)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace miltea
