@@ -1,6 +1,9 @@
 #include "app/trace.h"
 
 #include <xxhash.h>
+#if defined(__x86_64__)
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <bit>
 #include <cstdio>
@@ -14,7 +17,13 @@ static_assert(std::endian::native == std::endian::little,
 
 std::uint64_t FrameHash(const Picture& picture) {
   std::span<const Pixel> pixels = picture.Pixels();
+#if defined(__x86_64__)
+  // The library picks the widest vector unit of the machine it runs on: on
+  // one with AVX2 this halves the cost of hashing a frame. The hash is the same.
+  return XXH3_64bits_dispatch(pixels.data(), pixels.size_bytes());
+#else
   return XXH3_64bits(pixels.data(), pixels.size_bytes());
+#endif
 }
 
 namespace {
