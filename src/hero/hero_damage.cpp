@@ -9,29 +9,10 @@ namespace miltea::hero {
 
 namespace {
 
-// The regions, relative to the creature's X and Y, inside which (strictly)
-// its body touches the hero's corner, a shot's corner strikes it, and the
-// hero's Y lets the sword reach it. The bosses' regions fit their pictures.
-struct HitRegions {
-  bool body_first;  // the witches, the fish and the cat hurt before being hit
-  int body_y0, body_y1, body_x0, body_x1;
-  int shot_y0, shot_y1, shot_x0, shot_x1;
-  int sword_y0, sword_y1;
-};
-
 constexpr HitRegions kWitch{true, -24, 34, -24, 48, -8, 50, -8, 48, -32, 48};
 constexpr HitRegions kGiantFish{true, -24, 40, -24, 56, -8, 56, -8, 56, -32, 48};
 constexpr HitRegions kWingedCat{true, -24, 24, -24, 40, -8, 40, -8, 56, -32, 32};
 constexpr HitRegions kEnemy{false, -24, 24, -24, 24, -8, 40, -8, 40, -32, 32};
-
-// Characters and items are never hit and never hurt.
-const HitRegions* RegionsOf(std::int32_t k) {
-  if (k == kinds::kBlueWitch || k == kinds::kRedWitch) return &kWitch;
-  if (k == kinds::kGiantFish) return &kGiantFish;
-  if (k == kinds::kWingedCat) return &kWingedCat;
-  if (k == kinds::kWizard || (k >= kinds::kFirstEnemy && k <= kinds::kLastCreature)) return &kEnemy;
-  return nullptr;
-}
 
 bool Between(std::int32_t low, std::int32_t v, std::int32_t high) { return low < v && v < high; }
 
@@ -90,6 +71,14 @@ void SwordHit(Game& g, int slot, const HitRegions& r) {
 }
 
 }  // namespace
+
+const HitRegions* RegionsOf(std::int32_t k) {
+  if (k == kinds::kBlueWitch || k == kinds::kRedWitch) return &kWitch;
+  if (k == kinds::kGiantFish) return &kGiantFish;
+  if (k == kinds::kWingedCat) return &kWingedCat;
+  if (k == kinds::kWizard || (k >= kinds::kFirstEnemy && k <= kinds::kLastCreature)) return &kEnemy;
+  return nullptr;
+}
 
 void TestHits(Game& g, int slot) {
   CreatureSlot& c = g.Creatures[slot];

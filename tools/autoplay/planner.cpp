@@ -87,7 +87,7 @@ Planner::Outcome Planner::Move(const HeroPlace& from, const Pad& pad, HeroPlace*
 
 std::optional<std::vector<PlanStep>> Planner::Plan(const Game& real,
                                                    const std::function<bool(const HeroPlace&)>& goal,
-                                                   bool through_doors) {
+                                                   bool through_doors, bool stay_in_room) {
   TakeContext(real);
   const HeroPlace start = HeroPlace::Of(real);
   if (goal(start)) return std::vector<PlanStep>{};
@@ -117,6 +117,7 @@ std::optional<std::vector<PlanStep>> Planner::Plan(const Game& real,
       const Outcome outcome = Move(here, pad, &next);
       if (outcome == Outcome::Blocked) continue;
       if (outcome == Outcome::DoorOpened && !through_doors) continue;
+      if (stay_in_room && (next.room_x != start.room_x || next.room_y != start.room_y)) continue;
       const std::uint64_t key = Key(next);
       if (outcome == Outcome::Moved && seen.contains(key)) continue;
       const std::uint64_t parent = Key(here);

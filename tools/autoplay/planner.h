@@ -38,7 +38,7 @@ class Planner {
   // that meets `goal`. Locked doors count as walls unless `through_doors`:
   // then a plan may end by walking into one, which spends a key and opens it.
   std::optional<std::vector<PlanStep>> Plan(const Game& real, const std::function<bool(const HeroPlace&)>& goal,
-                                            bool through_doors = false);
+                                            bool through_doors = false, bool stay_in_room = false);
 
  private:
   enum class Outcome { Moved, Blocked, DoorOpened };

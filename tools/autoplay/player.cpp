@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "creatures/kinds.h"
+#include "hero/play_steps.h"
 
 namespace miltea::autoplay {
 
@@ -161,6 +162,44 @@ void Player::Trigger() {
   if (game_.StoryStage == stage) Fail("the story's cell did nothing");
 }
 
+namespace {
+
+// The boss of the fight: slot 0, or the witch still flying.
+const CreatureSlot* BossOf(const Game& g) {
+  for (const CreatureSlot& c : g.Creatures) {
+    const std::int32_t k = c.Kind;
+    if ((k >= kinds::kWizard && k <= kinds::kRedWitch) || k == kinds::kCloudGirl) return &c;
+  }
+  return nullptr;
+}
+
+bool Between(int low, int v, int high) { return low < v && v < high; }
+
+// Would a swing from (x, y), facing right (0) or left (1), strike the boss
+// where it stands: the blade reaches 44 pixels ahead, a fire ball flies 16 to
+// 112 pixels beyond the hand and a ring of light to the edge of the room.
+bool SwingStrikes(const Game& g, const CreatureSlot& boss, int x, int y, int facing) {
+  const hero::HitRegions* r = hero::RegionsOf(boss.Kind);
+  if (r == nullptr) return false;
+  if (Between(boss.Y + r->sword_y0, y, boss.Y + r->sword_y1)) {
+    if (facing == 1 && x - 44 < boss.X && boss.X <= x) return true;
+    if (facing == 0 && boss.X >= x && boss.X < x + 44) return true;
+  }
+  if (g.SwordNo < 2) return false;
+  const int shot_y = y + 17 - 3 * (g.SwordNo - 2);
+  if (!Between(boss.Y + r->shot_y0, shot_y, boss.Y + r->shot_y1)) return false;
+  const int launch = facing == 1 ? x - 14 : x + 39;
+  const int flights = g.SwordNo == 2 ? 7 : 32;
+  for (int k = 1; k <= flights; ++k) {
+    const int shot_x = launch + (facing == 1 ? -16 : 16) * k;
+    if (shot_x < 0 || shot_x > 512) break;
+    if (Between(boss.X + r->shot_x0, shot_x, boss.X + r->shot_x1)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Player::Fight() {
   const std::int32_t stage = game_.StoryStage;
   const std::int64_t start = tick_;
@@ -171,26 +210,39 @@ void Player::Fight() {
       continue;
     }
     if (game_.GameMode != gmPlay) Fail("play stopped in the fight");
-    // The boss, or the witch still flying.
-    const CreatureSlot* boss = nullptr;
-    for (const CreatureSlot& c : game_.Creatures) {
-      if (c.Kind >= kinds::kWizard && c.Kind <= kinds::kRedWitch) boss = &c;
-      if (c.Kind == kinds::kCloudGirl) boss = &c;
-      if (boss != nullptr) break;
-    }
+    const CreatureSlot* boss = BossOf(game_);
     if (boss == nullptr) {
       Tick({});
       continue;
     }
-    const int dx = boss->X - game_.HeroX;
-    Pad pad;
-    const int reach = game_.SwordNo >= 2 ? 64 : 24;
-    if (dx > reach) pad.right = true;
-    else if (dx < -reach) pad.left = true;
-    else if (dx >= 0 && game_.Facing != 0) pad.right = true;
-    else if (dx < 0 && game_.Facing != 1) pad.left = true;
-    if (boss->Y + 16 < game_.HeroY && std::abs(dx) < 96 && game_.JumpState == 0) pad.z = true;
-    pad.x = true;
+    // Face the boss from a place where the swing strikes it; the sword is
+    // held all the time and swings on every second tick.
+    const int toward = boss->X >= game_.HeroX ? 0 : 1;
+    Pad pad{.x = true};
+    if (game_.Facing != 2 && SwingStrikes(game_, *boss, game_.HeroX, game_.HeroY, game_.Facing)) {
+      Tick(pad);
+      continue;
+    }
+    const CreatureSlot target = *boss;
+    const int room_x = game_.RoomX, room_y = game_.RoomY;
+    auto plan = planner_.Plan(game_, [&](const HeroPlace& p) {
+      if (p.room_x != room_x || p.room_y != room_y) return false;
+      const int facing = target.X >= p.x ? 0 : 1;
+      return SwingStrikes(game_, target, p.x, p.y, facing);
+    }, false, true);
+    if (plan && !plan->empty()) {
+      pad = plan->front().pad;
+      pad.x = true;
+    } else if (toward == 0) {
+      pad.right = true;
+    } else {
+      pad.left = true;
+    }
+    // Already in place but looking the wrong way (or up a ladder): turn.
+    if (plan && plan->empty()) {
+      if (toward == 0) pad.right = true;
+      else pad.left = true;
+    }
     Tick(pad);
   }
   ReadToEnd();
