@@ -7,14 +7,14 @@
 
 #include <array>
 #include <string_view>
-#include <type_traits>
+#include <utility>
 
 #include "shell/game.h"
 
 namespace miltea {
 
 // A visitor has Int(name, value), Ints(name, array of numbers) and
-// Table(name, array of slots), whose slots it walks with VisitFields.
+// Table(name, array of slots), whose slots it may walk with VisitFields.
 template <typename G, typename Visit>
 void EachStateField(G& g, Visit& v) {
   v.Int("GameMode", g.GameMode);
@@ -59,32 +59,27 @@ void EachStateField(G& g, Visit& v) {
 inline constexpr std::array<std::string_view, 9> kStateLeftOut = {
     "Form1", "Form2", "Rng", "TileLayer", "SpawnLayer", "Messages", "SpecialTiles", "FileHandle", "LineBuffer"};
 
-template <typename Slot, typename Visit>
-  requires std::is_same_v<std::remove_const_t<Slot>, CreatureSlot>
-void VisitFields(Slot& c, Visit& v) {
-  v.Int("Kind", c.Kind);
-  v.Int("X", c.X);
-  v.Int("Y", c.Y);
-  v.Int("Dir", c.Dir);
-  v.Int("Frame", c.Frame);
-  v.Int("Phase", c.Phase);
-  v.Int("HP", c.HP);
-  v.Int("ShotKind", c.ShotKind);
-  v.Int("ShotLife", c.ShotLife);
-  v.Int("Spare", c.Spare);
-  v.Int("ShotX", c.ShotX);
-  v.Int("ShotY", c.ShotY);
-  v.Int("ShotDX", c.ShotDX);
-  v.Int("ShotDY", c.ShotDY);
-}
+// The columns of a creature slot and of a hero shot, in the trace's order.
+template <typename Slot>
+using Column = std::pair<const char*, std::int32_t Slot::*>;
+inline constexpr std::array<Column<CreatureSlot>, 14> kCreatureColumns = {{
+    {"Kind", &CreatureSlot::Kind}, {"X", &CreatureSlot::X}, {"Y", &CreatureSlot::Y},
+    {"Dir", &CreatureSlot::Dir}, {"Frame", &CreatureSlot::Frame}, {"Phase", &CreatureSlot::Phase},
+    {"HP", &CreatureSlot::HP}, {"ShotKind", &CreatureSlot::ShotKind}, {"ShotLife", &CreatureSlot::ShotLife},
+    {"Spare", &CreatureSlot::Spare}, {"ShotX", &CreatureSlot::ShotX}, {"ShotY", &CreatureSlot::ShotY},
+    {"ShotDX", &CreatureSlot::ShotDX}, {"ShotDY", &CreatureSlot::ShotDY},
+}};
+inline constexpr std::array<Column<HeroShot>, 4> kHeroShotColumns = {{
+    {"X", &HeroShot::X}, {"Y", &HeroShot::Y}, {"Age", &HeroShot::Age}, {"Dir", &HeroShot::Dir},
+}};
 
-template <typename Slot, typename Visit>
-  requires std::is_same_v<std::remove_const_t<Slot>, HeroShot>
-void VisitFields(Slot& s, Visit& v) {
-  v.Int("X", s.X);
-  v.Int("Y", s.Y);
-  v.Int("Age", s.Age);
-  v.Int("Dir", s.Dir);
+template <typename Visit>
+void VisitFields(const CreatureSlot& slot, Visit& v) {
+  for (auto [name, column] : kCreatureColumns) v.Int(name, slot.*column);
+}
+template <typename Visit>
+void VisitFields(const HeroShot& shot, Visit& v) {
+  for (auto [name, column] : kHeroShotColumns) v.Int(name, shot.*column);
 }
 
 }  // namespace miltea
