@@ -1,13 +1,17 @@
-// The world checker (tools/world/rules.py) keeps its own copy of the game's
-// exits, of the rooms where the hero's place picks the exit, of where a new
-// game starts and of the doorways the story opens, so that it can refuse a
-// world that breaks them. These tests read the checker's tables through
-// Python and hold them to what the game does: a row changed on one side only
-// fails here.
+// The world's tools keep their own copies of the game's tables: the checker
+// (tools/world/rules.py) the exits, the rooms where the hero's place picks the
+// exit, where a new game starts, the doorways the story opens and the trigger
+// cells; the route checker's story (tools/world/story.py) the exits with their
+// conditions, what the story writes into rooms and puts into creature slots,
+// the story events, opened doors and the kinds of spawn codes. These tests
+// read the tools' tables through Python and hold them to what the game does,
+// probing the game at every room, stage, carried item and place: a row
+// changed on one side only fails here.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -17,6 +21,7 @@
 #include <tuple>
 #include <vector>
 
+#include "creatures/creature_kinds.h"
 #include "world/room_exits.h"
 #include "world/tile_codes.h"
 #include "world/world_fixture.h"
@@ -30,6 +35,7 @@ using testing::WorldTest;
 // One line per row of the checker's tables: a tag, then numbers.
 constexpr const char* kDumpTables = R"(import sys
 sys.path.insert(0, sys.argv[1])
+import mapfile
 import rules
 for (x, y), (to_x, to_y), (hero_x, hero_y) in rules.EXITS:
     print("exit", x, y, to_x, to_y, hero_x, hero_y)
@@ -45,30 +51,76 @@ for (x, y), (col, row), _ in rules.STORY_DOORWAYS:
     print("story-doorway", x, y, col, row)
 for (x, y), (col, row), _ in rules.BOSS_DOORWAYS:
     print("boss-doorway", x, y, col, row)
+for (x, y), col in rules.TRIGGERS:
+    print("trigger", x, y, -1 if col is None else col)
+try:
+    import story
+except ImportError:
+    sys.exit(0)
+print("story")
+(x, y), (hero_x, hero_y) = story.NEW_GAME
+print("story-new-game", x, y, hero_x, hero_y)
+for x in range(7):
+    for y in range(13):
+        for stage in range(18):
+            for item in range(3):
+                for hero_x in (0, 224, 256, 288, 480):
+                    for hero_y in (0, 192, 200, 208, 288):
+                        taken = story.change_room((x, y), hero_x, hero_y, stage, item)
+                        if taken:
+                            (to_x, to_y), (px, py), effects = taken
+                            print("story-exit", x, y, stage, item, hero_x, hero_y, to_x, to_y, px, py,
+                                  effects.get("stage", -1))
+            override = story.tile_override((x, y), stage)
+            if override:
+                print("story-override", x, y, stage, *override)
+            for slot, placed in enumerate(story.placed_slots(mapfile.World(), (x, y), stage)):
+                if placed.kind or placed.x or placed.y:
+                    print("story-placed", x, y, stage, slot, placed.kind, placed.x, placed.y)
+            for col in range(16):
+                new_stage = story.event_at((x, y), col, stage)
+                if new_stage is not None:
+                    print("story-event", x, y, col, stage, new_stage)
+for (x, y), (col, row) in story.BOSS_DOORWAY.items():
+    print("story-boss-doorway", x, y, col, row)
+for door, opened in story.OPENED_DOOR.items():
+    print("story-opened-door", door, opened)
+for code in range(256):
+    print("story-kind", code, story.kind_of_spawn(code))
 )";
 
 using Row = std::vector<int>;
+using Tables = std::map<std::string, std::set<Row>>;
 
 class CheckerTablesTest : public WorldTest {
  protected:
-  // The checker's rows by tag, read once per test.
-  std::map<std::string, std::set<Row>> CheckerTables() {
-    data_.Write("dump_tables.py", kDumpTables);
-    std::string cmd = std::string("python3 dump_tables.py ") + MILTEA_SOURCE_DIR + "/tools/world > tables.txt";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    std::ifstream in("tables.txt");
-    std::map<std::string, std::set<Row>> tables;
-    for (std::string line; std::getline(in, line);) {
-      std::istringstream fields(line);
-      std::string tag;
-      fields >> tag;
-      Row row;
-      for (int v; fields >> v;) row.push_back(v);
-      tables[tag].insert(row);
-    }
-    EXPECT_FALSE(tables["exit"].empty()) << "the checker's tables could not be read";
+  // The tools' rows by tag; the script runs once for all the tests.
+  const Tables& ToolTables() {
+    static const Tables tables = [this] {
+      data_.Write("dump_tables.py", kDumpTables);
+      std::string cmd = std::string("python3 dump_tables.py ") + MILTEA_SOURCE_DIR + "/tools/world > tables.txt";
+      EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+      std::ifstream in("tables.txt");
+      Tables read;
+      for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string tag;
+        fields >> tag;
+        Row row;
+        for (int v; fields >> v;) row.push_back(v);
+        read[tag].insert(row);
+      }
+      return read;
+    }();
+    EXPECT_TRUE(tables.contains("exit")) << "the tools' tables could not be read";
     return tables;
   }
+  std::set<Row> Rows(const std::string& tag) {
+    auto it = ToolTables().find(tag);
+    return it == ToolTables().end() ? std::set<Row>{} : it->second;
+  }
+  // The story's own tables (tools/world/story.py) come with the route checker.
+  bool HasStoryTables() { return ToolTables().contains("story"); }
 
   // Every place the hero can stand in a doorway of the room, with every story
   // stage and carried item: the exit the game takes from there, if any.
@@ -91,83 +143,181 @@ class CheckerTablesTest : public WorldTest {
   }
 };
 
-TEST_F(CheckerTablesTest, ExitsAndTheRoomsWhereThePlaceChoosesAgreeWithTheGame) {
-  Start(MapBytes());
-  auto tables = CheckerTables();
-  std::set<Row> taken;
-  std::map<Row, Row> side_of_cell;  // (room, cell) -> the room the checker says it leads to
-  for (const Row& s : tables["side"]) side_of_cell[{s[0], s[1], s[4], s[5]}] = {s[2], s[3]};
-  std::map<Row, Row> wrong_side;  // room and doorway -> stage, item, where the game goes instead
-  std::set<Row> side_rooms;
-  for (const Row& s : tables["side"]) side_rooms.insert({s[0], s[1]});
-
+template <typename Visit>
+void EachRoom(Visit visit) {
   for (int x = 0; x < WorldLayer::kRoomsX; ++x)
-    for (int y = 0; y < WorldLayer::kRoomsY; ++y) {
-      std::map<std::pair<int, int>, std::set<Row>> by_stage_and_item;
-      EachExitTaken(x, y, [&](int stage, int item, int col, int row, const RoomExit& e) {
-        taken.insert({x, y, e.to_x, e.to_y, e.hero_x, e.hero_y});
-        by_stage_and_item[{stage, item}].insert({e.to_x, e.to_y});
-        auto side = side_of_cell.find({x, y, col, row});
-        if (side != side_of_cell.end() && side->second != Row({e.to_x, e.to_y}))
-          wrong_side.try_emplace({x, y, col, row}, Row{stage, item, e.to_x, e.to_y});
-      });
-      if (side_rooms.contains({x, y})) continue;
-      for (const auto& [when, destinations] : by_stage_and_item)
-        EXPECT_EQ(destinations.size(), 1u) << "the hero's place chooses the exit of room (" << x << ", " << y
-                                           << ") at stage " << when.first << ", but the checker lists no sides";
-    }
-  EXPECT_THAT(wrong_side, ::testing::IsEmpty())
-      << "(room, doorway cell) -> (stage, carried item, the room the game goes to instead of the checker's)";
-  EXPECT_EQ(tables["exit"], taken) << "rows: room left, room entered, where the hero arrives";
+    for (int y = 0; y < WorldLayer::kRoomsY; ++y) visit(x, y);
 }
 
-TEST_F(CheckerTablesTest, NewGameStartsWhereTheCheckerLooks) {
+TEST_F(CheckerTablesTest, ExitsAndTheRoomsWhereThePlaceChoosesAgreeWithTheGame) {
+  Start(MapBytes());
+  std::set<Row> taken;
+  std::map<Row, Row> side_of_cell;  // (room, cell) -> the room the checker says it leads to
+  for (const Row& s : Rows("side")) side_of_cell[{s[0], s[1], s[4], s[5]}] = {s[2], s[3]};
+  std::set<Row> side_rooms;
+  for (const Row& s : Rows("side")) side_rooms.insert({s[0], s[1]});
+  std::map<Row, Row> wrong_side;  // room and doorway -> stage, item, where the game goes instead
+
+  EachRoom([&](int x, int y) {
+    std::map<std::pair<int, int>, std::set<Row>> by_stage_and_item;
+    EachExitTaken(x, y, [&](int stage, int item, int col, int row, const RoomExit& e) {
+      taken.insert({x, y, e.to_x, e.to_y, e.hero_x, e.hero_y});
+      by_stage_and_item[{stage, item}].insert({e.to_x, e.to_y});
+      auto side = side_of_cell.find({x, y, col, row});
+      if (side != side_of_cell.end() && side->second != Row({e.to_x, e.to_y}))
+        wrong_side.try_emplace({x, y, col, row}, Row{stage, item, e.to_x, e.to_y});
+    });
+    if (side_rooms.contains({x, y})) return;
+    for (const auto& [when, destinations] : by_stage_and_item)
+      EXPECT_EQ(destinations.size(), 1u) << "the hero's place chooses the exit of room (" << x << ", " << y
+                                         << ") at stage " << when.first << ", but the checker lists no sides";
+  });
+  EXPECT_THAT(wrong_side, ::testing::IsEmpty())
+      << "(room, doorway cell) -> (stage, carried item, the room the game goes to instead of the checker's)";
+  EXPECT_EQ(Rows("exit"), taken) << "rows: room left, room entered, where the hero arrives";
+}
+
+TEST_F(CheckerTablesTest, StoryExitsAgreeWithTheGameAtEveryStageItemAndPlace) {
   Game& g = Start(MapBytes());
-  auto tables = CheckerTables();
+  if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+  std::set<Row> game_rows;
+  EachRoom([&](int x, int y) {
+    for (int stage = 0; stage <= 17; ++stage)
+      for (int item = 0; item <= 2; ++item)
+        for (int hero_x : {0, 224, 256, 288, 480})
+          for (int hero_y : {0, 192, 200, 208, 288}) {
+            g.RoomX = x;
+            g.RoomY = y;
+            g.StoryStage = stage;
+            g.Items[5] = static_cast<std::uint8_t>(item);
+            g.HeroX = hero_x;
+            g.HeroY = hero_y;
+            if (const RoomExit* e = FindRoomExit(g))
+              game_rows.insert({x, y, stage, item, hero_x, hero_y, e->to_x, e->to_y, e->hero_x, e->hero_y,
+                                e->story_stage});
+          }
+  });
+  // Compared row by row, so that a difference names its room, stage and place.
+  std::set<Row> tool_rows = Rows("story-exit");
+  std::vector<Row> only_game, only_tool;
+  std::ranges::set_difference(game_rows, tool_rows, std::back_inserter(only_game));
+  std::ranges::set_difference(tool_rows, game_rows, std::back_inserter(only_tool));
+  EXPECT_THAT(only_game, ::testing::IsEmpty()) << "room, stage, item, hero's place -> room, place, stage: the game's";
+  EXPECT_THAT(only_tool, ::testing::IsEmpty()) << "the same, story.py's";
+}
+
+TEST_F(CheckerTablesTest, NewGameStartsWhereTheToolsLook) {
+  Game& g = Start(MapBytes());
   g.SetPlayStartValues();
-  EXPECT_EQ(tables["new-game"], std::set<Row>({{g.RoomX, g.RoomY, g.HeroX, g.HeroY}}));
+  std::set<Row> start = {{g.RoomX, g.RoomY, g.HeroX, g.HeroY}};
+  EXPECT_EQ(Rows("new-game"), start);
+  if (HasStoryTables()) {
+    EXPECT_EQ(Rows("story-new-game"), start);
+  }
 }
 
 // Every room entered at every stage over a map of one plain tile: the cells
-// the story writes a doorway into, and the cells it covers only until a stage
-// (where a beaten boss's doorway is, held in the map itself).
-TEST_F(CheckerTablesTest, DoorwaysTheStoryOpensAgreeWithTheGame) {
+// the story writes, the doorways among them, and the cells it covers only
+// until a stage (where a beaten boss's doorway is, held in the map itself).
+TEST_F(CheckerTablesTest, WhatTheStoryWritesIntoRoomsAgreesWithTheGame) {
   constexpr int kPlain = 100;
   MapBytes map;
-  for (int x = 0; x < WorldLayer::kRoomsX; ++x)
-    for (int y = 0; y < WorldLayer::kRoomsY; ++y)
-      for (int col = 0; col < WorldLayer::kCols; ++col)
-        for (int row = 0; row < WorldLayer::kRows; ++row) map.Tile(x, y, col, row, kPlain);
+  EachRoom([&](int x, int y) {
+    for (int col = 0; col < WorldLayer::kCols; ++col)
+      for (int row = 0; row < WorldLayer::kRows; ++row) map.Tile(x, y, col, row, kPlain);
+  });
   Game& g = Start(map);
-  auto tables = CheckerTables();
 
-  std::set<Row> opened, covered;
-  for (int x = 0; x < WorldLayer::kRoomsX; ++x)
-    for (int y = 0; y < WorldLayer::kRoomsY; ++y) {
-      std::map<Row, int> stages_written;
-      std::set<Row> covers;
-      for (int stage = 0; stage <= 17; ++stage) {
-        for (int col = 0; col < WorldLayer::kCols; ++col)
-          for (int row = 0; row < WorldLayer::kRows; ++row) g.TileLayer.Set(x, y, col, row, kPlain);
-        Enter(x, y, stage);
-        for (int col = 0; col < WorldLayer::kCols; ++col)
-          for (int row = 0; row < WorldLayer::kRows; ++row) {
-            int t = g.TileLayer.At(x, y, col, row);
-            if (t == kPlain) continue;
-            stages_written[{x, y, col, row}] += 1;
-            if (t == kDoorway) opened.insert({x, y, col, row});
-            else covers.insert({x, y, col, row});
-          }
-      }
-      for (const Row& cell : covers)
-        if (stages_written[cell] < 18) covered.insert(cell);
+  std::set<Row> writes, opened, covered;
+  EachRoom([&](int x, int y) {
+    std::map<Row, int> stages_written;
+    std::set<Row> covers;
+    for (int stage = 0; stage <= 17; ++stage) {
+      for (int col = 0; col < WorldLayer::kCols; ++col)
+        for (int row = 0; row < WorldLayer::kRows; ++row) g.TileLayer.Set(x, y, col, row, kPlain);
+      Enter(x, y, stage);
+      for (int col = 0; col < WorldLayer::kCols; ++col)
+        for (int row = 0; row < WorldLayer::kRows; ++row) {
+          int t = g.TileLayer.At(x, y, col, row);
+          if (t == kPlain) continue;
+          writes.insert({x, y, stage, col, row, t});
+          stages_written[{x, y, col, row}] += 1;
+          if (t == kDoorway) opened.insert({x, y, col, row});
+          else covers.insert({x, y, col, row});
+        }
     }
+    for (const Row& cell : covers)
+      if (stages_written[cell] < 18) covered.insert(cell);
+  });
 
   std::set<Row> story_opened;
-  for (const Row& d : tables["story-doorway"])
-    if (!tables["boss-doorway"].contains(d)) story_opened.insert(d);
+  for (const Row& d : Rows("story-doorway"))
+    if (!Rows("boss-doorway").contains(d)) story_opened.insert(d);
   EXPECT_EQ(story_opened, opened) << "doorways the story writes: room, then cell";
-  EXPECT_EQ(tables["boss-doorway"], covered) << "doorways covered until a boss is beaten: room, then cell";
+  EXPECT_EQ(Rows("boss-doorway"), covered) << "doorways covered until a boss is beaten: room, then cell";
+  if (!HasStoryTables()) return;
+  EXPECT_EQ(Rows("story-override"), writes) << "room, stage, then the cell and the code written";
+  EXPECT_EQ(Rows("story-boss-doorway"), covered) << "doorways covered until a boss is beaten: room, then cell";
+}
+
+// Every room entered at every stage with an empty spawn layer: what the story
+// alone puts into the creature slots.
+TEST_F(CheckerTablesTest, StoryPlacementsOfCreaturesAgreeWithTheGame) {
+  Game& g = Start(MapBytes());
+  if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+  std::set<Row> placed;
+  EachRoom([&](int x, int y) {
+    for (int stage = 0; stage <= 17; ++stage) {
+      Enter(x, y, stage);
+      for (int slot = 0; slot < kCreatureSlots; ++slot) {
+        const CreatureSlot& c = g.Creatures[slot];
+        if (c.Kind != 0 || c.X != 0 || c.Y != 0) placed.insert({x, y, stage, slot, c.Kind, c.X, c.Y});
+      }
+    }
+  });
+  EXPECT_EQ(Rows("story-placed"), placed) << "room, stage, slot, then kind, x and y";
+}
+
+// Every trigger cell's column in every room at every stage: the stage the
+// game's story event moves to.
+TEST_F(CheckerTablesTest, TriggerCellsAndStoryEventsAgreeWithTheGame) {
+  Game& g = Start(MapBytes());
+  std::set<Row> events;
+  std::map<Row, std::set<int>> columns;  // room -> the columns where an event fires
+  EachRoom([&](int x, int y) {
+    for (int stage = 0; stage <= 17; ++stage)
+      for (int col = 0; col < WorldLayer::kCols; ++col) {
+        g.GameMode = gmPlay;
+        g.RoomX = x;
+        g.RoomY = y;
+        g.StoryStage = stage;
+        g.Step = col;
+        g.CheckStoryEvent();
+        if (g.StoryStage == stage) continue;
+        events.insert({x, y, col, stage, g.StoryStage});
+        columns[{x, y}].insert(col);
+      }
+  });
+  std::set<Row> triggers;
+  for (const auto& [room, cols] : columns) {
+    if (cols.size() == WorldLayer::kCols) triggers.insert({room[0], room[1], -1});
+    else
+      for (int col : cols) triggers.insert({room[0], room[1], col});
+  }
+  EXPECT_EQ(Rows("trigger"), triggers) << "rooms with a story event, then its column (-1: any)";
+  if (HasStoryTables()) {
+    EXPECT_EQ(Rows("story-event"), events) << "room, column, stage, then the new stage";
+  }
+}
+
+TEST_F(CheckerTablesTest, OpenedDoorsAndSpawnKindsAgreeWithTheGame) {
+  Start(MapBytes());
+  if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+  std::set<Row> doors, kinds;
+  for (int door = 224; door <= 228; ++door) doors.insert({door, OpenedDoorCode(door)});
+  for (int code = 0; code < 256; ++code) kinds.insert({code, code >= 1 && code <= 199 ? KindOfSpawnCode(code) : 0});
+  EXPECT_EQ(Rows("story-opened-door"), doors);
+  EXPECT_EQ(Rows("story-kind"), kinds) << "spawn code, then the kind it gives";
 }
 
 }  // namespace
