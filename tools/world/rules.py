@@ -51,8 +51,8 @@ from mapfile import COLS, ROWS, ROOMS_X, ROOMS_Y, SPECIAL_TILES, CREATURE_SLOTS
 # The game's exits, by room left: (room, room entered, where the hero
 # arrives).  Rows with a condition are listed like the others: the checker
 # needs the rooms and places, not the conditions.  EXITS, SIDES, NEW_GAME,
-# STORY_DOORWAYS and BOSS_DOORWAYS copy the game's own tables:
-# tests/world/checker_tables_test.cpp holds them to what the game does.
+# STORY_DOORWAYS, BOSS_DOORWAYS and TRIGGERS copy the game's own tables, as
+# story.py does: tests/world/checker_tables_test.cpp holds them to the game.
 EXITS = [
     ((1, 0), (1, 1), (40, 256)), ((1, 1), (1, 0), (120, 256)),
     ((2, 0), (2, 1), (40, 256)), ((2, 1), (2, 0), (280, 256)),
