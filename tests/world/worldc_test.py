@@ -221,23 +221,24 @@ class RuleFaults(WorldCase):
     def test_the_story_rules_on_the_main_world(self):
         cases = [
             # (room, layer, col, row, char, expected)
-            ((4, 0), "tiles", 3, 8, ",", "room (4, 0): doorways: no doorway left of x = 256 for the exit to (1, 5)"),
+            ((4, 0), "tiles", 4, 8, ",", "room (4, 0): doorways: no doorway left of x = 256 for the exit to (1, 5)"),
             ((4, 0), "tiles", 8, 7, "D", "room (4, 0), cell (8, 7): doorways: this doorway matches no exit"),
             ((6, 0), "tiles", 4, 6, "D", "room (6, 0), cell (4, 6): doorways: this doorway matches no exit"),
             ((6, 0), "tiles", 1, 8, ",", "room (6, 0): doorways: no doorway below y = 200 for the exit to (6, 1)"),
             ((6, 0), "tiles", 8, 2, ".", "room (6, 0), cell (8, 2): boss-doorways"),
-            ((5, 0), "tiles", 5, 8, "D", "room (5, 0), cell (5, 8): doorways: this doorway leads nowhere"),
+            ((0, 0), "tiles", 5, 8, "D", "room (0, 0), cell (5, 8): doorways: this doorway leads nowhere"),
             ((1, 1), "tiles", 1, 8, "n", "room (1, 1): doorways: no doorway, yet the game's exits to (1, 0) leave"),
             ((2, 0), "tiles", 9, 8, "#", "room (2, 0), cell (9, 8): arrivals: an exit from room (2, 1) puts the hero "
                                          "at (280, 256), inside this wall"),
             ((0, 0), "tiles", 7, 4, "#", "room (0, 0), cell (7, 4): arrivals: a new game puts the hero at (208, 128)"),
-            ((3, 4), "spawns", 13, 8, ".", "room (3, 4): story-triggers: no story trigger cell (spawn code 255) in column 13"),
+            ((3, 4), "spawns", 13, (7, 8), ".", "room (3, 4): story-triggers: no story trigger cell (spawn code 255) in column 13"),
         ]
         for room, layer, col, row, char, expected in cases:
             with self.subTest(expected=expected):
                 shutil.rmtree(self.world, ignore_errors=True)
                 self.main_world_copy()
-                self.edit_cell(room, layer, col, row, char)
+                for one_row in row if isinstance(row, tuple) else (row,):
+                    self.edit_cell(room, layer, col, one_row, char)
                 code, err = self.check()
                 self.assertEqual(code, 1)
                 self.assertIn(expected, err)

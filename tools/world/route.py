@@ -1,0 +1,506 @@
+"""The route check: can the story be played from a new game to its end?
+
+Starting where a new game puts the hero, the check follows the story stage
+by stage (story.py holds the game's tables).  At each stage it lets the
+hero go everywhere he can go -- moving him tick by tick as the game does
+(hero_model.py): walking, the jump's arc, falling, ladders, swimming, the
+edges of rooms and the doorways that are open at that stage -- and looks
+for the one step that moves the story on: a talk, a trigger cell, a doorway
+taken with the bell or the herb, a fight.  It refuses the world (naming the
+stage, the room and what is missing) when
+
+route            the step of a stage cannot be reached;
+trap             the hero can get to a place from which that step can no
+                 longer be reached (a pit, a one-way drop, a room that
+                 shuts behind him), other than the wizard's house entered
+                 without a sword, which must then hold him until the fight
+                 ends the game;
+early            a room, an item or an event comes before its time: the
+                 winged cat's, the giant fish's, the witches' and the last
+                 room before their stages, the bell before stage 6, the
+                 herb before stage 11; any story event that jumps stages;
+                 a character behind a trigger cell reached without
+                 stepping on it (サナ in (3, 0), the wizard in (4, 0));
+characters       a talk-table character is missing from its slot, or no
+                 hero can stand beside it;
+fights           a boss cannot be reached by the sword (and, from the Fire
+                 sword on, its shots) where the fight puts it;
+keys             the keys fall short: whatever doors the hero opens first,
+                 the story's next step stays reachable, and he never holds
+                 more than five keys (a sixth is lost);
+leak             an edge between two rooms is open on one side only: the
+                 hero would come into the next room inside its wall;
+ending           the ending's figures do not stand on a floor.
+"""
+
+import mapfile
+import hero_model
+import story
+from hero_model import INPUTS, EDGE, DOORWAY_UP, TALK, DOOR
+
+LAST_STAGE = 17
+
+
+class Fault:
+    def __init__(self, rule, stage, room, text, cell=None):
+        self.rule, self.stage, self.room, self.text, self.cell = rule, stage, room, text, cell
+
+    def __str__(self):
+        where = f"stage {self.stage}, " if self.stage is not None else ""
+        where += f"room {self.room}" if self.room is not None else "the world"
+        if self.cell is not None:
+            where += f", cell {self.cell}"
+        return f"{where}: {self.rule}: {self.text}"
+
+
+def place(x, y):
+    return f"({x}, {y})"
+
+
+class Rooms:
+    """Rooms as the hero meets them, and the moves within them, computed
+    once for each different room picture and kept."""
+
+    def __init__(self, world):
+        self.world = world
+        self._models = {}
+        self._moves = {}
+        self.triggers = {}
+        for rx in range(mapfile.ROOMS_X):
+            for ry in range(mapfile.ROOMS_Y):
+                self.triggers[(rx, ry)] = frozenset(
+                    (c, r) for c, r in mapfile.room_cells()
+                    if world.spawn(rx, ry, c, r) == mapfile.STORY_TRIGGER)
+
+    def model(self, room, stage, opened=frozenset(), beaten=False, closed_doors=False):
+        """The room at a stage: with `closed_doors` the locked doors not in
+        `opened` stay shut (a push is an event), else every door is open."""
+        tiles = story.room_tiles(self.world, room, stage, opened, beaten)
+        if not closed_doors:
+            tiles = tuple(story.OPENED_DOOR.get(t, t) for t in tiles)
+        slots = story.placed_slots(self.world, room, stage)
+        characters = tuple((i, s.x, s.y) for i, s in enumerate(slots) if story.is_character(s.kind))
+        key = (tiles, characters, self.triggers[room])
+        found = self._models.get(key)
+        if found is None:
+            found = hero_model.Room(tiles, characters, self.triggers[room])
+            self._models[key] = found
+            self._moves[id(found)] = {}
+        return found
+
+    def moves(self, model, state):
+        """Every outcome of one tick from state (x, y, js), all key
+        combinations: a list of (next state or None, events)."""
+        cache = self._moves[id(model)]
+        found = cache.get(state)
+        if found is None:
+            seen = set()
+            found = []
+            x, y, js = state
+            for direction, up, jump in INPUTS:
+                if jump and js != 0 or up and direction != hero_model.UP and not model.has_water:
+                    continue    # the jump key starts jumps only; Up beside Left/Right only swims
+                nxt, events = hero_model.tick(model, *state, direction, up, jump)
+                key = (nxt, tuple(events))
+                if key not in seen:
+                    seen.add(key)
+                    found.append(key)
+            cache[state] = found
+        return found
+
+
+# What moves the story on at each stage, for the checker's messages.
+GOALS = {
+    0: "talk to the cat knight (slot 2 of room (2, 1)) for the Earth sword",
+    1: "step on the trigger cell in column 12 of room (3, 4)",
+    2: "step on the trigger cell in column 13 of room (3, 4)",
+    3: "step on a trigger cell of the wizard's house (4, 2)",
+    4: "beat the hooded wizard in room (4, 2)",
+    5: "talk to the beaten wizard (slot 0 of room (4, 2)) for the Fire sword",
+    6: "take the bell and leave room (4, 2) through its doorway",
+    7: "bring the bell to the old man (slot 3 of room (2, 1))",
+    8: "reach the winged cat in room (6, 0) and beat it",
+    9: "talk to シロ (slot 1 of room (3, 1))",
+    10: "reach the giant fish in room (2, 10) and beat it",
+    11: "take the herb and leave room (2, 9) through its doorway",
+    12: "bring the herb to the old man (slot 3 of room (2, 1))",
+    13: "step on a trigger cell of the shrine (3, 0)",
+    14: "step on a trigger cell of the town (4, 0)",
+    15: "reach the witches in room (0, 2) and beat them",
+    16: "step on a trigger cell of room (3, 8)",
+    17: "beat the girl on the cloud in room (3, 8)",
+}
+GOAL_ROOMS = {0: (2, 1), 1: (3, 4), 2: (3, 4), 3: (4, 2), 4: (4, 2), 5: (4, 2), 6: (4, 2), 7: (2, 1),
+              8: (6, 0), 9: (3, 1), 10: (2, 10), 11: (2, 9), 12: (2, 1), 13: (3, 0), 14: (4, 0),
+              15: (0, 2), 16: (3, 8), 17: (3, 8)}
+# Rooms the story keeps shut before a stage: the fight rooms.
+NOT_BEFORE = [((6, 0), 8, "the winged cat's room"), ((2, 10), 10, "the giant fish's room"),
+              ((0, 2), 15, "the witches' room"), ((3, 8), 16, "the last room")]
+
+
+def item_cells(world, code):
+    return [((x, y), (32 * c, 32 * r)) for x, y, c, r in mapfile.cells() if world.spawn(x, y, c, r) == code]
+
+
+class Stage:
+    """Everything the hero can do at one stage, from where the stage began:
+    the places he reaches (room, x, y, js, item), the moves between them,
+    and the events that move the story on."""
+
+    def __init__(self, check, stage, starts, opened=None):
+        self.check, self.stage = check, stage
+        self.rooms = check.rooms
+        self.opened = opened            # None: every door open; else the doors open, the rest shut
+        self.next = {}                  # state -> successor states
+        self.outcomes = []              # (state, new stage, states after, what)
+        self.talks = set()              # (room, slot) talked to
+        self.doors = {}                 # (room, cell) -> states pushing it (doors shut only)
+        self.keys = set()               # (room, place) of keys picked up
+        self.items = {}                 # carried item code -> first state that picked it up
+        self.leaks = {}                 # (room, room entered) -> (x, y there, x, y entered)
+        self._models = {}
+        self._search(starts)
+
+    def _model(self, room):
+        found = self._models.get(room)
+        if found is None:
+            if self.opened is None:
+                found = self.rooms.model(room, self.stage)
+            else:
+                cells = frozenset(cell for r, cell in self.opened if r == room)
+                found = self.rooms.model(room, self.stage, cells, closed_doors=True)
+            self._models[room] = found
+        return found
+
+    def _walled(self, room, to, dx, x, y):
+        """An edge crossing that puts the hero inside a wall of the next room
+        where this room had none (the game does not test walls when it
+        changes rooms; where both rooms have the wall, as in water, the
+        ceiling pushes him out in either)."""
+        here, there = self._model(room), self._model(to)
+        cols = [x // 32] + ([x // 32 + 1] if x % 32 else [])
+        rows = [y // 32] + ([y // 32 + 1] if y % 32 else [])
+        for c in cols:
+            for r in rows:
+                if there.solid(c, r):
+                    mirror = (c, r)
+                    if dx:
+                        mirror = (mapfile.COLS - 1 - c, r)
+                    else:
+                        mirror = (c, mapfile.ROWS - 1 - r)
+                    if not here.solid(*mirror):
+                        return True
+        return False
+
+    def _pick_up(self, room, x, y, item):
+        """The carried item after the hero comes to (x, y): the bell lies
+        until stage 6 takes it, the herb until stage 11 takes it."""
+        if item == 0 and self.stage <= 6:
+            for bell_room, (bx, by) in self.check.item_places[79]:
+                if bell_room == room and hero_model.touches(x, y, bx, by):
+                    self.items.setdefault(79, (room, x, y))
+                    item = 1
+        if item != 2 and self.stage <= 11:
+            for herb_room, (hx, hy) in self.check.item_places[80]:
+                if herb_room == room and hero_model.touches(x, y, hx, hy):
+                    self.items.setdefault(80, (room, x, y))
+                    item = 2
+        for key_room, (kx, ky) in self.check.item_places[78]:
+            if key_room == room and hero_model.touches(x, y, kx, ky):
+                self.keys.add((key_room, (kx, ky)))
+        return item
+
+    def _search(self, starts):
+        stage = self.stage
+        todo = list(starts)
+        seen = set(todo)
+        self.states = seen
+        while todo:
+            state = todo.pop()
+            room, x, y, js, item = state
+            model = self._model(room)
+            found = set()
+            for nxt, events in self.rooms.moves(model, (x, y, js)):
+                moved = None
+                if nxt is not None:
+                    moved = (room, nxt[0], nxt[1], nxt[2], self._pick_up(room, nxt[0], nxt[1], item))
+                for event in events:
+                    kind = event[0]
+                    if kind == EDGE:
+                        _, dx, dy, ex, ey, ejs = event
+                        to = (room[0] + dx, room[1] + dy)
+                        if 0 <= to[0] < mapfile.ROOMS_X and 0 <= to[1] < mapfile.ROOMS_Y:
+                            if self._walled(room, to, dx, ex, ey):
+                                self.leaks.setdefault((room, to), (x, y, ex, ey))
+                            else:
+                                found.add((to, ex, ey, ejs, self._pick_up(to, ex, ey, item)))
+                    elif kind == DOORWAY_UP:
+                        taken = story.change_room(room, x, y, stage, item)
+                        if taken is None:
+                            found.add(state)
+                            continue
+                        to, (px, py), effects = taken
+                        after = (to, px, py, event[3], item)
+                        if effects.get("stage", stage) != stage:
+                            self.outcomes.append((state, effects["stage"], [after],
+                                                  f"the doorway of room {room}"))
+                        else:
+                            found.add(after)
+                    elif kind == TALK:
+                        slot = event[1]
+                        self.talks.add((room, slot))
+                        row = story.talk_row(room, slot, stage)
+                        if row and row[1] is not None and row[1] != stage:
+                            new_item = 0 if room == (2, 1) and slot == 3 else item
+                            self.outcomes.append((state, row[1], [(room, x, y, js, new_item)],
+                                                  f"talking to slot {slot} of room {room}"))
+                    elif kind == DOOR:
+                        self.doors.setdefault((room, (event[1], event[2])), set()).add(state)
+                    elif kind == "trigger":
+                        new = story.event_at(room, event[1], stage)
+                        if new is not None and moved is not None:
+                            self.outcomes.append((state, new, [moved],
+                                                  f"the trigger cell {event[1:]} of room {room}"))
+                            moved = None     # the story goes on from there, not this stage
+                if moved is not None:
+                    found.add(moved)
+            self.next[state] = found
+            for s in found:
+                if s not in seen:
+                    seen.add(s)
+                    todo.append(s)
+
+    def rooms_reached(self):
+        return {s[0] for s in self.states}
+
+    def in_room(self, room):
+        return [s for s in self.states if s[0] == room]
+
+    def can_reach(self, targets):
+        """The states from which one of `targets` can be reached."""
+        before = {}
+        for state, found in self.next.items():
+            for s in found:
+                before.setdefault(s, []).append(state)
+        good = set(targets)
+        todo = list(good)
+        while todo:
+            s = todo.pop()
+            for p in before.get(s, ()):
+                if p not in good:
+                    good.add(p)
+                    todo.append(p)
+        return good
+
+
+# Hit regions of the bosses (Part of the play tick's hit tests): the sword's
+# band of hero heights around the boss, and the box a hero shot's corner
+# must enter, each as (below Y, above Y) / (left of X, right of X).
+SWORD_BAND = {29: (32, 32), 30: (32, 48), 31: (32, 48), 32: (32, 48)}
+SHOT_BOX = {29: ((8, 40), (8, 56)), 30: ((8, 56), (8, 56)), 31: ((8, 50), (8, 48)), 32: ((8, 50), (8, 48))}
+
+
+def hits(kind, boss_x, boss_y, hero_x, hero_y, sword):
+    """Whether a hero at (hero_x, hero_y) reaches a boss standing at
+    (boss_x, boss_y) with the sword, or with its shots (Fire, Light)."""
+    below, above = SWORD_BAND.get(kind, (32, 32))
+    if boss_y - below < hero_y < boss_y + above and hero_x - 44 < boss_x < hero_x + 44:
+        return True
+    if sword < 2:
+        return False
+    (sy0, sy1), (sx0, sx1) = SHOT_BOX.get(kind, ((8, 40), (8, 40)))
+    shot_y = hero_y + 17 - 3 * (sword - 2)
+    if not boss_y - sy0 < shot_y < boss_y + sy1:
+        return False
+    flights = range(1, 9) if sword == 2 else range(1, 33)
+    for start, step in ((hero_x + 39, 16), (hero_x - 14, -16)):
+        for k in flights:
+            shot_x = start + step * k
+            if not 0 <= shot_x <= 512:
+                break
+            if boss_x - sx0 < shot_x < boss_x + sx1:
+                return True
+    return False
+
+
+class RouteCheck:
+    def __init__(self, world):
+        self.world = world
+        self.rooms = Rooms(world)
+        self.faults = []
+        self.item_places = {code: item_cells(world, code) for code in (78, 79, 80)}
+        self.stages = {}
+        self.fight_states = {}
+        self.leaks_told = set()
+
+    def fault(self, rule, stage, room, text, cell=None):
+        self.faults.append(Fault(rule, stage, room, text, cell))
+
+    def run(self):
+        (room, (x, y)) = story.NEW_GAME
+        starts = {(room, x, y, 1, 0)}       # a new game starts falling
+        for stage in range(LAST_STAGE + 1):
+            st = Stage(self, stage, starts)
+            self.stages[stage] = st
+            starts = self._judge(st)
+            if starts is None:
+                break
+        return self.faults
+
+    # -- one stage -----------------------------------------------------------
+
+    def _judge(self, st):
+        s = st.stage
+        reached = st.rooms_reached()
+        for room, first, name in NOT_BEFORE:
+            if s < first and room in reached:
+                self.fault("early", s, room, f"{name} can be entered at stage {s}; the story needs it "
+                           f"shut until stage {first}")
+        for code, first, name in ((79, 6, "the bell"), (80, 11, "the herb")):
+            if code in st.items and s < first:
+                room, hx, hy = st.items[code]
+                self.fault("early", s, room, f"{name} can be picked up at stage {s} (standing at "
+                           f"{place(hx, hy)}); it must wait for stage {first}")
+
+        for (room, to), (x, y, ex, ey) in sorted(st.leaks.items()):
+            if (room, to) not in self.leaks_told:
+                self.leaks_told.add((room, to))
+                self.fault("leak", s, room, f"the hero can leave this room at {place(x, y)} and come into "
+                           f"room {to} at {place(ex, ey)}, inside its wall: the two rooms must be closed "
+                           "to each other there, or open on both sides")
+        goals, accepted, after = [], [], []
+        for state, new, states, what in st.outcomes:
+            if new == s + 1:
+                goals.append(state)
+                after += states
+            elif state[0] == (4, 2) and new == 4 and s < 3:
+                accepted.append(state)
+                if story.sword_at(s) == 0:
+                    self._fight_without_sword(s, states)
+            else:
+                self.fault("early", s, state[0], f"{what} moves the story from stage {s} to stage {new}")
+
+        if s in story.FIGHTS:
+            room, boss, won = story.FIGHTS[s]
+            inside = st.in_room(room)
+            if inside:
+                self._arena(s, room, boss, inside)
+                goals += inside
+                after = [(r, x, y, js, i) for r, x, y, js, i in inside]
+                self.fight_states[s] = inside
+
+        if not goals:
+            self.fault("route", s, GOAL_ROOMS[s], self._why_not(st))
+            return None
+        good = st.can_reach(set(goals) | set(accepted))
+        lost = [state for state in st.states if state not in good]
+        if lost:
+            self._report_trap(s, lost)
+        self._triggers_first(st)
+        if s == LAST_STAGE:
+            return None
+        return set(after)
+
+    def _fight_without_sword(self, s, states):
+        if ("sword", s) in self.fight_states:
+            return
+        self.fight_states[("sword", s)] = True
+        held = Stage(self, 4, states)
+        out = sorted(held.rooms_reached() - {(4, 2)})
+        if out:
+            self.fault("trap", s, (4, 2), "the wizard's fight can start here before the Earth sword (stage "
+                       f"{s}), and the hero can then leave the house (to {out[0]}): the story would be "
+                       "stuck at stage 4 without a sword; the house must hold him until the fight ends")
+
+    def _why_not(self, st):
+        s, room = st.stage, GOAL_ROOMS[st.stage]
+        reached = st.rooms_reached()
+        text = f"cannot {GOALS[s]}: "
+        if room not in reached:
+            return text + f"that room is never reached at this stage (the hero gets to {len(reached)} " \
+                          f"rooms: {', '.join(map(str, sorted(reached)))})"
+        slot = {0: 2, 5: 0, 7: 3, 9: 1, 12: 3}.get(s)
+        if slot is not None:
+            slots = story.placed_slots(self.world, room, s)
+            if not story.is_character(slots[slot].kind):
+                return text + f"slot {slot} of the room holds no character (kind {slots[slot].kind}); " \
+                              "slots follow the spawn cells in reading order"
+            return text + f"no place beside the character at {place(slots[slot].x, slots[slot].y)} " \
+                          "can be reached (the hero must stand at its height, less than 24 pixels away)"
+        if s in (6, 11):
+            code = 79 if s == 6 else 80
+            if code not in st.items:
+                return text + f"the {'bell' if s == 6 else 'herb'} cannot be picked up"
+            return text + "the doorway cannot be reached with it"
+        if s in story.FIGHTS:
+            return text + "the room is reached, but the fight cannot be won"
+        return text + "the room is reached, but none of its trigger cells can be stepped on"
+
+    def _report_trap(self, s, lost):
+        by_room = {}
+        for state in lost:
+            by_room.setdefault(state[0], []).append(state)
+        room = max(by_room, key=lambda r: len(by_room[r]))
+        settled = [st for st in by_room[room] if st[3] == 0] or by_room[room]
+        _, x, y, _, _ = min(settled, key=lambda st: (st[2], st[1]))
+        others = sorted(set(by_room) - {room})
+        more = f" (and in {len(others)} more room(s): {', '.join(map(str, others))})" if others else ""
+        self.fault("trap", s, room, f"the hero can get to {place(x, y)} and from there never "
+                   f"{GOALS[s]}{more}")
+
+    def _triggers_first(self, st):
+        s = st.stage
+        behind = {13: ((3, 0), 1, "サナ"), 14: ((4, 0), 0, "the wizard")}.get(s)
+        if behind and (behind[0], behind[1]) in st.talks:
+            self.fault("early", s, behind[0], f"{behind[2]} (slot {behind[1]}) can be talked to before a "
+                       "trigger cell is stepped on: the trigger cells must lie across every way to "
+                       "the character")
+        if s == 14:
+            for state in st.states:
+                if state[0] == (4, 0) and story.change_room((4, 0), state[1], state[2], s, state[4]) \
+                        and state[1] > 256 and state[1] % 32 == 0 and \
+                        st._model((4, 0)).tile(state[1] // 32, state[2] // 32) == mapfile.DOORWAY:
+                    self.fault("early", s, (4, 0), "the doorway (12, 8) can be taken before the trigger "
+                               "cells of the town are stepped on")
+                    break
+
+    # -- the fights -----------------------------------------------------------
+
+    def _arena(self, s, room, boss, inside):
+        sword = story.sword_at(s)
+        if sword == 0:
+            self.fault("fights", s, room, f"{boss} must be fought without a sword")
+            return
+        slots = story.placed_slots(self.world, room, s)
+        kind = slots[0].kind
+        heroes = {(x, y) for _, x, y, _, _ in inside}
+        if s == 4:
+            y0 = slots[0].y
+            spots = [(x, y0) for x in range(64, 385, 8)]
+            need, what = 1.0, f"wherever the wizard jumps along y = {y0} (x 64 to 384)"
+        elif s == 10:
+            spots = [(416, y) for y in range(104, 233, 8)]
+            need, what = 1.0, "at every height of its beat (x 416, y 104 to 232)"
+        elif s == 17:
+            spots = [(x, 192) for x in range(0, 449, 8)]
+            need, what = 1.0, "wherever it comes down to y 192"
+        elif s == 8:
+            spots = [(x, y) for x in range(32, 449, 8) for y in range(32, 257, 8)]
+            need, what = 0.3, "over enough of the room it flies through (x 32 to 448, y 32 to 256)"
+        else:
+            spots = [(x, y) for x in range(32, 425, 8) for y in range(32, 249, 8)]
+            need, what = 0.3, "over enough of the room they fly through (x 32 to 424, y 32 to 248)"
+        kinds = [kind] if s != 15 else [31]
+        reached = [spot for spot in spots
+                   if any(hits(k, spot[0], spot[1], hx, hy, sword) for k in kinds for hx, hy in heroes)]
+        if len(reached) < need * len(spots):
+            missed = [spot for spot in spots if spot not in reached]
+            self.fault("fights", s, room, f"{boss} cannot be reached by {story.SWORD_NAMES[sword]} "
+                       f"{what}: only {len(reached)} of {len(spots)} places, none at {place(*missed[0])}")
+        if s in (4, 17):
+            bx, by = slots[0].x, slots[0].y
+            x, y = room
+            c, r = bx // 32, by // 32
+            if mapfile.is_solid(self.world.tile(x, y, c, r)) or not mapfile.is_solid(self.world.tile(x, y, c, r + 1)):
+                self.fault("fights", s, room, f"{boss} starts in slot 0 at {place(bx, by)}, which is not "
+                           "a free cell on a floor", (c, r))
