@@ -3,7 +3,7 @@
 // exit, where a new game starts, the doorways the story opens and the trigger
 // cells; the route checker's story (tools/world/story.py) the exits with their
 // conditions, what the story writes into rooms and puts into creature slots,
-// the story events, opened doors and the kinds of spawn codes. These tests
+// the talks, the story events, opened doors and the kinds of spawn codes. These tests
 // read the tools' tables through Python and hold them to what the game does,
 // probing the game at every room, stage, carried item and place: a row
 // changed on one side only fails here.
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "creatures/creature_kinds.h"
+#include "platform/keys.h"
 #include "world/room_exits.h"
 #include "world/tile_codes.h"
 #include "world/world_fixture.h"
@@ -77,6 +78,10 @@ for x in range(7):
             for slot, placed in enumerate(story.placed_slots(mapfile.World(), (x, y), stage)):
                 if placed.kind or placed.x or placed.y:
                     print("story-placed", x, y, stage, slot, placed.kind, placed.x, placed.y)
+            for slot in range(11):
+                talk = story.talk_row((x, y), slot, stage)
+                if talk:
+                    print("story-talk", x, y, slot, stage, talk[0], -1 if talk[1] is None else talk[1])
             for col in range(16):
                 new_stage = story.event_at((x, y), col, stage)
                 if new_stage is not None:
@@ -122,6 +127,20 @@ class CheckerTablesTest : public WorldTest {
   // The story's own tables (tools/world/story.py) come with the route checker.
   bool HasStoryTables() { return ToolTables().contains("story"); }
 
+  // Reads the message on screen to its end and whatever follows it, a page a
+  // press of X.
+  void ReadToTheEnd(Game& g) {
+    HeldKeys page;
+    page.virtual_keys = {VK_X};
+    for (int press = 0; press < 50 && g.GameMode == gmDialogue; ++press) {
+      sim_->platform().BeginTick(page);
+      g.DialogueWait();
+      sim_->platform().BeginTick(HeldKeys{});
+      g.DialogueWait();
+    }
+    EXPECT_NE(g.GameMode, gmDialogue) << "message " << g.MsgNo << " does not end";
+  }
+
   // Every place the hero can stand in a doorway of the room, with every story
   // stage and carried item: the exit the game takes from there, if any.
   template <typename Visit>
@@ -142,6 +161,16 @@ class CheckerTablesTest : public WorldTest {
             }
   }
 };
+
+// The two sides' rows compared one by one, so that a difference names the
+// rows it is about.
+void ExpectSameRows(const std::set<Row>& tool, const std::set<Row>& game, const std::string& columns) {
+  std::vector<Row> only_game, only_tool;
+  std::ranges::set_difference(game, tool, std::back_inserter(only_game));
+  std::ranges::set_difference(tool, game, std::back_inserter(only_tool));
+  EXPECT_THAT(only_game, ::testing::IsEmpty()) << "the game's rows the tool lacks; columns: " << columns;
+  EXPECT_THAT(only_tool, ::testing::IsEmpty()) << "the tool's rows the game lacks; columns: " << columns;
+}
 
 template <typename Visit>
 void EachRoom(Visit visit) {
@@ -174,7 +203,7 @@ TEST_F(CheckerTablesTest, ExitsAndTheRoomsWhereThePlaceChoosesAgreeWithTheGame) 
   });
   EXPECT_THAT(wrong_side, ::testing::IsEmpty())
       << "(room, doorway cell) -> (stage, carried item, the room the game goes to instead of the checker's)";
-  EXPECT_EQ(Rows("exit"), taken) << "rows: room left, room entered, where the hero arrives";
+  ExpectSameRows(Rows("exit"), taken, "room left, room entered, where the hero arrives");
 }
 
 TEST_F(CheckerTablesTest, StoryExitsAgreeWithTheGameAtEveryStageItemAndPlace) {
@@ -197,13 +226,8 @@ TEST_F(CheckerTablesTest, StoryExitsAgreeWithTheGameAtEveryStageItemAndPlace) {
                                 e->story_stage});
           }
   });
-  // Compared row by row, so that a difference names its room, stage and place.
-  std::set<Row> tool_rows = Rows("story-exit");
-  std::vector<Row> only_game, only_tool;
-  std::ranges::set_difference(game_rows, tool_rows, std::back_inserter(only_game));
-  std::ranges::set_difference(tool_rows, game_rows, std::back_inserter(only_tool));
-  EXPECT_THAT(only_game, ::testing::IsEmpty()) << "room, stage, item, hero's place -> room, place, stage: the game's";
-  EXPECT_THAT(only_tool, ::testing::IsEmpty()) << "the same, story.py's";
+  ExpectSameRows(Rows("story-exit"), game_rows,
+                 "room, stage, carried item, hero's place, then the room entered, the place, the new stage");
 }
 
 TEST_F(CheckerTablesTest, NewGameStartsWhereTheToolsLook) {
@@ -253,11 +277,11 @@ TEST_F(CheckerTablesTest, WhatTheStoryWritesIntoRoomsAgreesWithTheGame) {
   std::set<Row> story_opened;
   for (const Row& d : Rows("story-doorway"))
     if (!Rows("boss-doorway").contains(d)) story_opened.insert(d);
-  EXPECT_EQ(story_opened, opened) << "doorways the story writes: room, then cell";
-  EXPECT_EQ(Rows("boss-doorway"), covered) << "doorways covered until a boss is beaten: room, then cell";
+  ExpectSameRows(story_opened, opened, "doorways the story writes: room, then cell");
+  ExpectSameRows(Rows("boss-doorway"), covered, "doorways covered until a boss is beaten: room, then cell");
   if (!HasStoryTables()) return;
-  EXPECT_EQ(Rows("story-override"), writes) << "room, stage, then the cell and the code written";
-  EXPECT_EQ(Rows("story-boss-doorway"), covered) << "doorways covered until a boss is beaten: room, then cell";
+  ExpectSameRows(Rows("story-override"), writes, "room, stage, then the cell and the code written");
+  ExpectSameRows(Rows("story-boss-doorway"), covered, "doorways covered until a boss is beaten: room, then cell");
 }
 
 // Every room entered at every stage with an empty spawn layer: what the story
@@ -275,7 +299,7 @@ TEST_F(CheckerTablesTest, StoryPlacementsOfCreaturesAgreeWithTheGame) {
       }
     }
   });
-  EXPECT_EQ(Rows("story-placed"), placed) << "room, stage, slot, then kind, x and y";
+  ExpectSameRows(Rows("story-placed"), placed, "room, stage, slot, then kind, x and y");
 }
 
 // Every trigger cell's column in every room at every stage: the stage the
@@ -304,10 +328,37 @@ TEST_F(CheckerTablesTest, TriggerCellsAndStoryEventsAgreeWithTheGame) {
     else
       for (int col : cols) triggers.insert({room[0], room[1], col});
   }
-  EXPECT_EQ(Rows("trigger"), triggers) << "rooms with a story event, then its column (-1: any)";
+  ExpectSameRows(Rows("trigger"), triggers, "rooms with a story event, then its column (-1: any)");
   if (HasStoryTables()) {
-    EXPECT_EQ(Rows("story-event"), events) << "room, column, stage, then the new stage";
+    ExpectSameRows(Rows("story-event"), events, "room, column, stage, then the new stage");
   }
+}
+
+// Up beside a character in every slot of every room at every stage: the
+// message the game answers with, and the stage the story has reached once
+// the message is read.
+TEST_F(CheckerTablesTest, TalksAgreeWithTheGame) {
+  Game& g = Start(MapBytes());
+  if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+  std::set<Row> talks;
+  EachRoom([&](int x, int y) {
+    for (int slot = 0; slot < kCreatureSlots; ++slot)
+      for (int stage = 0; stage <= 17; ++stage) {
+        g.GameMode = gmPlay;
+        g.RoomX = x;
+        g.RoomY = y;
+        g.StoryStage = stage;
+        g.Creatures[slot].Kind = 1;  // someone to talk to, not the save point or the statue
+        g.Cur = slot;
+        g.MsgNo = 1;  // Up was pressed
+        g.TouchCreature();
+        if (g.GameMode != gmDialogue) continue;
+        int message = g.MsgNo;
+        ReadToTheEnd(g);  // a message that gives a sword moves the story on at its end
+        talks.insert({x, y, slot, stage, message, g.StoryStage == stage ? -1 : g.StoryStage});
+      }
+  });
+  ExpectSameRows(Rows("story-talk"), talks, "room, slot, stage, then the message and the new stage (-1: none)");
 }
 
 TEST_F(CheckerTablesTest, OpenedDoorsAndSpawnKindsAgreeWithTheGame) {
@@ -316,8 +367,8 @@ TEST_F(CheckerTablesTest, OpenedDoorsAndSpawnKindsAgreeWithTheGame) {
   std::set<Row> doors, kinds;
   for (int door = 224; door <= 228; ++door) doors.insert({door, OpenedDoorCode(door)});
   for (int code = 0; code < 256; ++code) kinds.insert({code, code >= 1 && code <= 199 ? KindOfSpawnCode(code) : 0});
-  EXPECT_EQ(Rows("story-opened-door"), doors);
-  EXPECT_EQ(Rows("story-kind"), kinds) << "spawn code, then the kind it gives";
+  ExpectSameRows(Rows("story-opened-door"), doors, "door, then the tile it leaves");
+  ExpectSameRows(Rows("story-kind"), kinds, "spawn code, then the kind it gives");
 }
 
 }  // namespace
