@@ -127,6 +127,16 @@ class CheckerTablesTest : public WorldTest {
   // The story's own tables (tools/world/story.py) come with the route checker.
   bool HasStoryTables() { return ToolTables().contains("story"); }
 
+  // The game in play in a room at a stage, as a probe starts it.
+  Game& At(int x, int y, int stage) {
+    Game& g = game();
+    g.GameMode = gmPlay;
+    g.RoomX = x;
+    g.RoomY = y;
+    g.StoryStage = stage;
+    return g;
+  }
+
   // Reads the message on screen to its end and whatever follows it, a page a
   // press of X.
   void ReadToTheEnd(Game& g) {
@@ -215,10 +225,7 @@ TEST_F(CheckerTablesTest, StoryExitsAgreeWithTheGameAtEveryStageItemAndPlace) {
       for (int item = 0; item <= 2; ++item)
         for (int hero_x : {0, 224, 256, 288, 480})
           for (int hero_y : {0, 192, 200, 208, 288}) {
-            g.RoomX = x;
-            g.RoomY = y;
-            g.StoryStage = stage;
-            g.Items[5] = static_cast<std::uint8_t>(item);
+            At(x, y, stage).Items[5] = static_cast<std::uint8_t>(item);
             g.HeroX = hero_x;
             g.HeroY = hero_y;
             if (const RoomExit* e = FindRoomExit(g))
@@ -311,11 +318,7 @@ TEST_F(CheckerTablesTest, TriggerCellsAndStoryEventsAgreeWithTheGame) {
   EachRoom([&](int x, int y) {
     for (int stage = 0; stage <= 17; ++stage)
       for (int col = 0; col < WorldLayer::kCols; ++col) {
-        g.GameMode = gmPlay;
-        g.RoomX = x;
-        g.RoomY = y;
-        g.StoryStage = stage;
-        g.Step = col;
+        At(x, y, stage).Step = col;
         g.CheckStoryEvent();
         if (g.StoryStage == stage) continue;
         events.insert({x, y, col, stage, g.StoryStage});
@@ -344,11 +347,7 @@ TEST_F(CheckerTablesTest, TalksAgreeWithTheGame) {
   EachRoom([&](int x, int y) {
     for (int slot = 0; slot < kCreatureSlots; ++slot)
       for (int stage = 0; stage <= 17; ++stage) {
-        g.GameMode = gmPlay;
-        g.RoomX = x;
-        g.RoomY = y;
-        g.StoryStage = stage;
-        g.Creatures[slot].Kind = 1;  // someone to talk to, not the save point or the statue
+        At(x, y, stage).Creatures[slot].Kind = 1;  // someone to talk to, not the save point or the statue
         g.Cur = slot;
         g.MsgNo = 1;  // Up was pressed
         g.TouchCreature();
