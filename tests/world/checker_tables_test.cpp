@@ -188,6 +188,19 @@ void EachRoom(Visit visit) {
     for (int y = 0; y < WorldLayer::kRoomsY; ++y) visit(x, y);
 }
 
+template <typename Visit>
+void EachCell(Visit visit) {
+  for (int col = 0; col < WorldLayer::kCols; ++col)
+    for (int row = 0; row < WorldLayer::kRows; ++row) visit(col, row);
+}
+
+template <typename Visit>
+void EachRoomAndStage(Visit visit) {
+  EachRoom([&](int x, int y) {
+    for (int stage = 0; stage <= 17; ++stage) visit(x, y, stage);
+  });
+}
+
 TEST_F(CheckerTablesTest, ExitsAndTheRoomsWhereThePlaceChoosesAgreeWithTheGame) {
   Start(MapBytes());
   std::set<Row> taken;
@@ -220,18 +233,17 @@ TEST_F(CheckerTablesTest, StoryExitsAgreeWithTheGameAtEveryStageItemAndPlace) {
   Game& g = Start(MapBytes());
   if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
   std::set<Row> game_rows;
-  EachRoom([&](int x, int y) {
-    for (int stage = 0; stage <= 17; ++stage)
-      for (int item = 0; item <= 2; ++item)
-        for (int hero_x : {0, 224, 256, 288, 480})
-          for (int hero_y : {0, 192, 200, 208, 288}) {
-            At(x, y, stage).Items[5] = static_cast<std::uint8_t>(item);
-            g.HeroX = hero_x;
-            g.HeroY = hero_y;
-            if (const RoomExit* e = FindRoomExit(g))
-              game_rows.insert({x, y, stage, item, hero_x, hero_y, e->to_x, e->to_y, e->hero_x, e->hero_y,
-                                e->story_stage});
-          }
+  EachRoomAndStage([&](int x, int y, int stage) {
+    for (int item = 0; item <= 2; ++item)
+      for (int hero_x : {0, 224, 256, 288, 480})
+        for (int hero_y : {0, 192, 200, 208, 288}) {
+          At(x, y, stage).Items[5] = static_cast<std::uint8_t>(item);
+          g.HeroX = hero_x;
+          g.HeroY = hero_y;
+          if (const RoomExit* e = FindRoomExit(g))
+            game_rows.insert({x, y, stage, item, hero_x, hero_y, e->to_x, e->to_y, e->hero_x, e->hero_y,
+                              e->story_stage});
+        }
   });
   ExpectSameRows(Rows("story-exit"), game_rows,
                  "room, stage, carried item, hero's place, then the room entered, the place, the new stage");
@@ -253,33 +265,26 @@ TEST_F(CheckerTablesTest, NewGameStartsWhereTheToolsLook) {
 TEST_F(CheckerTablesTest, WhatTheStoryWritesIntoRoomsAgreesWithTheGame) {
   constexpr int kPlain = 100;
   MapBytes map;
-  EachRoom([&](int x, int y) {
-    for (int col = 0; col < WorldLayer::kCols; ++col)
-      for (int row = 0; row < WorldLayer::kRows; ++row) map.Tile(x, y, col, row, kPlain);
-  });
+  EachRoom([&](int x, int y) { EachCell([&](int col, int row) { map.Tile(x, y, col, row, kPlain); }); });
   Game& g = Start(map);
 
-  std::set<Row> writes, opened, covered;
-  EachRoom([&](int x, int y) {
-    std::map<Row, int> stages_written;
-    std::set<Row> covers;
-    for (int stage = 0; stage <= 17; ++stage) {
-      for (int col = 0; col < WorldLayer::kCols; ++col)
-        for (int row = 0; row < WorldLayer::kRows; ++row) g.TileLayer.Set(x, y, col, row, kPlain);
-      Enter(x, y, stage);
-      for (int col = 0; col < WorldLayer::kCols; ++col)
-        for (int row = 0; row < WorldLayer::kRows; ++row) {
-          int t = g.TileLayer.At(x, y, col, row);
-          if (t == kPlain) continue;
-          writes.insert({x, y, stage, col, row, t});
-          stages_written[{x, y, col, row}] += 1;
-          if (t == kDoorway) opened.insert({x, y, col, row});
-          else covers.insert({x, y, col, row});
-        }
-    }
-    for (const Row& cell : covers)
-      if (stages_written[cell] < 18) covered.insert(cell);
+  std::set<Row> writes, opened, covers;
+  std::map<Row, int> stages_written;  // room and cell -> at how many stages the story writes it
+  EachRoomAndStage([&](int x, int y, int stage) {
+    EachCell([&](int col, int row) { g.TileLayer.Set(x, y, col, row, kPlain); });
+    Enter(x, y, stage);
+    EachCell([&](int col, int row) {
+      int t = g.TileLayer.At(x, y, col, row);
+      if (t == kPlain) return;
+      writes.insert({x, y, stage, col, row, t});
+      stages_written[{x, y, col, row}] += 1;
+      if (t == kDoorway) opened.insert({x, y, col, row});
+      else covers.insert({x, y, col, row});
+    });
   });
+  std::set<Row> covered;
+  for (const Row& cell : covers)
+    if (stages_written[cell] < 18) covered.insert(cell);
 
   std::set<Row> story_opened;
   for (const Row& d : Rows("story-doorway"))
@@ -297,13 +302,11 @@ TEST_F(CheckerTablesTest, StoryPlacementsOfCreaturesAgreeWithTheGame) {
   Game& g = Start(MapBytes());
   if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
   std::set<Row> placed;
-  EachRoom([&](int x, int y) {
-    for (int stage = 0; stage <= 17; ++stage) {
-      Enter(x, y, stage);
-      for (int slot = 0; slot < kCreatureSlots; ++slot) {
-        const CreatureSlot& c = g.Creatures[slot];
-        if (c.Kind != 0 || c.X != 0 || c.Y != 0) placed.insert({x, y, stage, slot, c.Kind, c.X, c.Y});
-      }
+  EachRoomAndStage([&](int x, int y, int stage) {
+    Enter(x, y, stage);
+    for (int slot = 0; slot < kCreatureSlots; ++slot) {
+      const CreatureSlot& c = g.Creatures[slot];
+      if (c.Kind != 0 || c.X != 0 || c.Y != 0) placed.insert({x, y, stage, slot, c.Kind, c.X, c.Y});
     }
   });
   ExpectSameRows(Rows("story-placed"), placed, "room, stage, slot, then kind, x and y");
@@ -315,15 +318,14 @@ TEST_F(CheckerTablesTest, TriggerCellsAndStoryEventsAgreeWithTheGame) {
   Game& g = Start(MapBytes());
   std::set<Row> events;
   std::map<Row, std::set<int>> columns;  // room -> the columns where an event fires
-  EachRoom([&](int x, int y) {
-    for (int stage = 0; stage <= 17; ++stage)
-      for (int col = 0; col < WorldLayer::kCols; ++col) {
-        At(x, y, stage).Step = col;
-        g.CheckStoryEvent();
-        if (g.StoryStage == stage) continue;
-        events.insert({x, y, col, stage, g.StoryStage});
-        columns[{x, y}].insert(col);
-      }
+  EachRoomAndStage([&](int x, int y, int stage) {
+    for (int col = 0; col < WorldLayer::kCols; ++col) {
+      At(x, y, stage).Step = col;
+      g.CheckStoryEvent();
+      if (g.StoryStage == stage) continue;
+      events.insert({x, y, col, stage, g.StoryStage});
+      columns[{x, y}].insert(col);
+    }
   });
   std::set<Row> triggers;
   for (const auto& [room, cols] : columns) {
@@ -344,18 +346,17 @@ TEST_F(CheckerTablesTest, TalksAgreeWithTheGame) {
   Game& g = Start(MapBytes());
   if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
   std::set<Row> talks;
-  EachRoom([&](int x, int y) {
-    for (int slot = 0; slot < kCreatureSlots; ++slot)
-      for (int stage = 0; stage <= 17; ++stage) {
-        At(x, y, stage).Creatures[slot].Kind = 1;  // someone to talk to, not the save point or the statue
-        g.Cur = slot;
-        g.MsgNo = 1;  // Up was pressed
-        g.TouchCreature();
-        if (g.GameMode != gmDialogue) continue;
-        int message = g.MsgNo;
-        ReadToTheEnd(g);  // a message that gives a sword moves the story on at its end
-        talks.insert({x, y, slot, stage, message, g.StoryStage == stage ? -1 : g.StoryStage});
-      }
+  EachRoomAndStage([&](int x, int y, int stage) {
+    for (int slot = 0; slot < kCreatureSlots; ++slot) {
+      At(x, y, stage).Creatures[slot].Kind = 1;  // someone to talk to, not the save point or the statue
+      g.Cur = slot;
+      g.MsgNo = 1;  // Up was pressed
+      g.TouchCreature();
+      if (g.GameMode != gmDialogue) continue;
+      int message = g.MsgNo;
+      ReadToTheEnd(g);  // a message that gives a sword moves the story on at its end
+      talks.insert({x, y, slot, stage, message, g.StoryStage == stage ? -1 : g.StoryStage});
+    }
   });
   ExpectSameRows(Rows("story-talk"), talks, "room, slot, stage, then the message and the new stage (-1: none)");
 }
