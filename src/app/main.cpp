@@ -1,4 +1,25 @@
 // ミルテア: the game.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
 #include "app/game_window.h"
 
-int main() { return miltea::RunGameWindow(); }
+int main(int argc, char** argv) {
+  miltea::CommandLine line = miltea::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case miltea::CommandLine::Action::kHelp:
+      std::cout << miltea::GameHelp();
+      return 0;
+    case miltea::CommandLine::Action::kVersion:
+      std::cout << miltea::GameVersion() << "\n";
+      return 0;
+    case miltea::CommandLine::Action::kRefuse:
+      std::cerr << "miltea: " << line.problem << "\n";
+      return 2;
+    case miltea::CommandLine::Action::kRun:
+      break;
+  }
+  return miltea::RunGameWindow(line.options);
+}

@@ -55,6 +55,7 @@ void Game::LoadGame() {
     return;
   }
 
+  AdoptOlderSaveFile(Cursor);
   SetPlayStartValues();
   SaveSlot = Cursor;
   DecodeSaveRecord(record, *this);

@@ -1,6 +1,7 @@
 #include "save/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/read_file.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -43,7 +45,68 @@ ssize_t ReadUpTo(int fd, std::uint8_t* bytes, std::size_t size) {
   return static_cast<ssize_t>(got);
 }
 
+struct ChosenFolders {
+  bool chosen = false;
+  std::string folder;  // ends in '/'
+  std::vector<std::string> older;
+};
+
+ChosenFolders& Chosen() {
+  static ChosenFolders chosen;
+  return chosen;
+}
+
+std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string FileName(int slot) { return "wbn" + std::to_string(slot) + ".usr"; }
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// The older copy of save file `slot` to read, when the save folder has none.
+std::string OlderSaveFile(int slot) {
+  if (!Chosen().chosen || Exists(SaveFilePath(slot))) return "";
+  for (const std::string& folder : Chosen().older) {
+    std::string path = folder + FileName(slot);
+    if (Exists(path)) return path;
+  }
+  return "";
+}
+
+// Writes `bytes` to `path` through a temporary file beside it that is
+// flushed and renamed; "" or the reason it failed.
+std::string WriteWhole(const std::string& path, const std::uint8_t* bytes, std::size_t size) {
+  std::string temp = path + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Quoted(temp) + " cannot be created: " + ErrnoText();
+  std::string problem;
+  if (!WriteAll(fd, bytes, size))
+    problem = Quoted(temp) + " cannot be written: " + ErrnoText();
+  else if (::fsync(fd) != 0)
+    problem = Quoted(temp) + " cannot be flushed to the disk: " + ErrnoText();
+  if (::close(fd) != 0 && problem.empty())
+    problem = Quoted(temp) + " cannot be closed: " + ErrnoText();
+  if (problem.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
+    problem = Quoted(temp) + " cannot take the place of " + Quoted(path) + ": " + ErrnoText();
+  if (!problem.empty()) ::unlink(temp.c_str());
+  return problem;
+}
+
 }  // namespace
+
+void UseSaveFolder(const std::string& folder, const std::vector<std::string>& older_folders) {
+  ChosenFolders& chosen = Chosen();
+  chosen.chosen = true;
+  chosen.folder = WithSlash(folder);
+  chosen.older.clear();
+  for (const std::string& older : older_folders)
+    if (WithSlash(older) != chosen.folder) chosen.older.push_back(WithSlash(older));
+}
 
 std::string ChooseSaveFolder(bool working_folder_writable, const char* xdg_data_home,
                              const char* home) {
@@ -55,11 +118,12 @@ std::string ChooseSaveFolder(bool working_folder_writable, const char* xdg_data_
 }
 
 std::string SaveFolder() {
+  if (Chosen().chosen) return Chosen().folder;
   return ChooseSaveFolder(::access(".", W_OK | X_OK) == 0, std::getenv("XDG_DATA_HOME"),
                           std::getenv("HOME"));
 }
 
-std::string SaveFilePath(int slot) { return SaveFolder() + "wbn" + std::to_string(slot) + ".usr"; }
+std::string SaveFilePath(int slot) { return SaveFolder() + FileName(slot); }
 
 SaveFileState ReadSaveFile(const Game& g, int slot, SaveRecord* record, std::string* why) {
   std::string reason;
@@ -68,12 +132,19 @@ SaveFileState ReadSaveFile(const Game& g, int slot, SaveRecord* record, std::str
     reason = "there is no save file " + std::to_string(slot);
     state = SaveFileState::kMissing;
   } else {
-    std::string path = SaveFilePath(slot);
-    // Opened for writing too: a save the game could not write again counts as missing.
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Opened for writing too: a save the game could not write again counts as
+    // missing. An older folder's copy is only read: saves go to the new folder.
+    std::string path = OlderSaveFile(slot);
+    const bool older = !path.empty();
+    if (!older) path = SaveFilePath(slot);
+    // O_NONBLOCK: a FIFO in the file's place must not hold the game forever.
+    int fd = ::open(path.c_str(), (older ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
       if (errno == ENOENT) state = SaveFileState::kMissing;
       reason = Quoted(path) + " cannot be opened for reading and writing: " + ErrnoText();
+    } else if (std::string odd = NotARegularFile(fd); !odd.empty()) {
+      ::close(fd);
+      reason = Quoted(path) + " cannot be used: " + odd;
     } else {
       ssize_t got = ReadUpTo(fd, record->data(), record->size());
       if (got < 0) reason = Quoted(path) + " cannot be read: " + ErrnoText();
@@ -92,6 +163,26 @@ SaveFileState ReadSaveFile(const Game& g, int slot, SaveRecord* record, std::str
   return state;
 }
 
+void AdoptOlderSaveFile(int slot) {
+  std::string older = OlderSaveFile(slot);
+  if (older.empty()) return;
+  std::string path = SaveFilePath(slot);
+  SaveRecord record{};
+  int fd = ::open(older.c_str(), O_RDONLY | O_CLOEXEC);
+  ssize_t got = fd < 0 ? -1 : ReadUpTo(fd, record.data(), record.size());
+  if (fd >= 0) ::close(fd);
+  std::string problem;
+  std::error_code ec;
+  std::filesystem::create_directories(Chosen().folder, ec);
+  if (got != kSaveRecordBytes) problem = Quoted(older) + " cannot be read whole";
+  else if (ec) problem = "the folder " + Quoted(Chosen().folder) + " cannot be made: " + ec.message();
+  else problem = WriteWhole(path, record.data(), record.size());
+  if (problem.empty())
+    std::cerr << "miltea: the save " << Quoted(older) << " is copied to " << Quoted(path) << "\n";
+  else
+    std::cerr << "miltea: the save " << Quoted(older) << " stays where it is: " << problem << "\n";
+}
+
 bool WriteSaveFile(const Game& g, int slot, std::string* why) {
   auto fail = [&](std::string reason) {
     std::cerr << "miltea: the game was not saved: " << reason << "\n";
@@ -107,24 +198,8 @@ bool WriteSaveFile(const Game& g, int slot, std::string* why) {
     if (ec) return fail("the folder " + Quoted(folder) + " cannot be made: " + ec.message());
   }
   std::string path = SaveFilePath(slot);
-  std::string temp = path + ".tmp";
   SaveRecord record = EncodeSaveRecord(g);
-
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return fail(Quoted(temp) + " cannot be created: " + ErrnoText());
-  std::string problem;
-  if (!WriteAll(fd, record.data(), record.size()))
-    problem = Quoted(temp) + " cannot be written: " + ErrnoText();
-  else if (::fsync(fd) != 0)
-    problem = Quoted(temp) + " cannot be flushed to the disk: " + ErrnoText();
-  if (::close(fd) != 0 && problem.empty())
-    problem = Quoted(temp) + " cannot be closed: " + ErrnoText();
-  if (problem.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
-    problem = Quoted(temp) + " cannot take the place of " + Quoted(path) + ": " + ErrnoText();
-  if (!problem.empty()) {
-    ::unlink(temp.c_str());
-    return fail(problem);
-  }
+  if (std::string problem = WriteWhole(path, record.data(), record.size()); !problem.empty()) return fail(problem);
 
   // The new name reaches the disk with the folder. A file system that cannot
   // flush a folder still has the save; there is nothing more to do then.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "save/save_record.h"
 
@@ -11,10 +12,19 @@ namespace miltea {
 
 class Game;
 
+// The game in its window chooses the save files' folder for the run (the
+// player's data folder, or --save-dir). A save file missing there but found
+// in one of `older_folders`, where earlier versions kept them, is still
+// offered from there, and copied into `folder` when it is loaded.
+// Without this choice (the simulator and the tests) the saves stay with the
+// data, in the working folder, as below.
+void UseSaveFolder(const std::string& folder, const std::vector<std::string>& older_folders);
+
 // The folder the save files live in, ending in '/', or "" for the working
-// folder. The working folder is used when the game may write there; else
-// $XDG_DATA_HOME/miltea/ (when that is an absolute path), else
-// $HOME/.local/share/miltea/. Every reader and writer of save files asks here.
+// folder. Unless UseSaveFolder chose one: the working folder when the game
+// may write there; else $XDG_DATA_HOME/miltea/ (when that is an absolute
+// path), else $HOME/.local/share/miltea/. Every reader and writer of save
+// files asks here.
 std::string SaveFolder();
 // The same choice over given facts (nullptr for an unset variable).
 std::string ChooseSaveFolder(bool working_folder_writable, const char* xdg_data_home,
@@ -29,9 +39,15 @@ enum class SaveFileState {
   kRefused,  // there, but not writable, short or holding values no game saves
 };
 
-// Reads save file `slot` (0..2) into *record. Anything but kSound leaves the
+// Reads save file `slot` (0..2) into *record, from the save folder or, when
+// it is not there, from an older folder. Anything but kSound leaves the
 // reason in *why.
 SaveFileState ReadSaveFile(const Game& g, int slot, SaveRecord* record, std::string* why);
+
+// A save file about to be played that is only in an older folder is copied
+// into the save folder (the old one stays). Failing says why on stderr; the
+// game goes on from the old file.
+void AdoptOlderSaveFile(int slot);
 
 // Writes the game to save file `slot` (0..2): the record goes to a temporary
 // file beside it, is flushed to the disk, and then takes the old file's name,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
@@ -168,7 +169,7 @@ class SdlMediaPlayer : public MediaPlayer {
 
 }  // namespace
 
-bool OpenAudio() {
+bool OpenAudio(const std::string& soundfont) {
   g_event_type = SDL_RegisterEvents(1);
   for (auto& g : g_channel_generation) g = 0;
   for (auto& o : g_channel_owner) o = nullptr;
@@ -177,7 +178,18 @@ bool OpenAudio() {
     std::cerr << "miltea: no audio device (" << SDL_GetError() << "); playing without sound\n";
     return false;
   }
-  if (std::getenv("SDL_SOUNDFONTS") == nullptr) {
+  // A soundfont named in the settings comes first; then SDL_SOUNDFONTS; then
+  // the ones a Debian system installs.
+  bool soundfont_set = false;
+  if (!soundfont.empty()) {
+    if (SDL_RWops* rw = SDL_RWFromFile(soundfont.c_str(), "rb")) {
+      SDL_RWclose(rw);
+      soundfont_set = Mix_SetSoundFonts(soundfont.c_str()) != 0;
+    } else {
+      std::cerr << "miltea: the soundfont \"" << soundfont << "\" cannot be read; using the default\n";
+    }
+  }
+  if (!soundfont_set && std::getenv("SDL_SOUNDFONTS") == nullptr) {
     const char* fonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
     for (const char* f : fonts) {
       if (SDL_RWops* rw = SDL_RWFromFile(f, "rb")) {
@@ -204,6 +216,14 @@ void CloseAudio() {
   Mix_CloseAudio();
   Mix_Quit();
   g_audio_open = false;
+}
+
+void SetMusicVolume(int percent) {
+  if (g_audio_open) Mix_VolumeMusic(MIX_MAX_VOLUME * std::clamp(percent, 0, 100) / 100);
+}
+
+void SetEffectVolume(int percent) {
+  if (g_audio_open) Mix_Volume(-1, MIX_MAX_VOLUME * std::clamp(percent, 0, 100) / 100);
 }
 
 std::uint32_t PlaybackEndedEvent() { return g_event_type; }

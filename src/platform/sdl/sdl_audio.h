@@ -10,9 +10,14 @@
 
 namespace miltea {
 
-// Opens the audio device; without one the players keep time silently.
-bool OpenAudio();
+// Opens the audio device; without one the players keep time silently. The
+// tunes use `soundfont` when it is given and readable.
+bool OpenAudio(const std::string& soundfont = "");
 void CloseAudio();
+
+// Volumes in percent: the tunes, and every sound-effect channel.
+void SetMusicVolume(int percent);
+void SetEffectVolume(int percent);
 
 // The SDL event type that carries "a player reached its end" to the main loop.
 std::uint32_t PlaybackEndedEvent();

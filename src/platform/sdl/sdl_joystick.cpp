@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include "platform/gamepad_mapping.h"
+
 namespace miltea {
 
 struct SdlJoystickDevice::Opened {
   std::uint32_t id = 0;
+  SDL_GameController* controller = nullptr;  // when SDL knows the pad's layout
   SDL_Joystick* joystick = nullptr;
   ~Opened() {
-    if (joystick != nullptr) SDL_JoystickClose(joystick);
+    if (controller != nullptr) SDL_GameControllerClose(controller);
+    else if (joystick != nullptr) SDL_JoystickClose(joystick);
   }
 };
 
@@ -18,37 +22,71 @@ SdlJoystickDevice::Opened* SdlJoystickDevice::Open(std::uint32_t id) {
   if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return nullptr;
   SDL_JoystickUpdate();
   if (opened_ && opened_->id == id && SDL_JoystickGetAttached(opened_->joystick)) return opened_.get();
+  if (opened_) release_pending_ = true;
   opened_.reset();
   int count = SDL_NumJoysticks();
   if (count < 0 || id >= static_cast<std::uint32_t>(count)) return nullptr;
-  SDL_Joystick* joystick = SDL_JoystickOpen(static_cast<int>(id));
-  if (joystick == nullptr) return nullptr;
-  opened_ = std::make_unique<Opened>();
-  opened_->id = id;
-  opened_->joystick = joystick;
+  auto opened = std::make_unique<Opened>();
+  opened->id = id;
+  const int index = static_cast<int>(id);
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && SDL_IsGameController(index)) {
+    opened->controller = SDL_GameControllerOpen(index);
+    if (opened->controller != nullptr) opened->joystick = SDL_GameControllerGetJoystick(opened->controller);
+  }
+  if (opened->joystick == nullptr) opened->joystick = SDL_JoystickOpen(index);
+  if (opened->joystick == nullptr) return nullptr;
+  opened_ = std::move(opened);
   return opened_.get();
 }
 
 std::uint32_t SdlJoystickDevice::GetDevCaps(std::uint32_t id, JoyCaps* caps) {
   if (Open(id) == nullptr) return JOYERR_UNPLUGGED;
-  caps->wXmin = 0;
-  caps->wXmax = 65535;
-  caps->wYmin = 0;
-  caps->wYmax = 65535;
+  *caps = PadCaps();
   return JOYERR_NOERROR;
 }
 
 std::uint32_t SdlJoystickDevice::GetPosEx(std::uint32_t id, JoyInfoEx* info) {
   Opened* opened = Open(id);
-  if (opened == nullptr) return JOYERR_UNPLUGGED;
+  if (opened == nullptr) {
+    if (!release_pending_) return JOYERR_UNPLUGGED;
+    release_pending_ = false;
+    *info = PadPosition(PadReading{});
+    return JOYERR_NOERROR;
+  }
+  release_pending_ = false;
+  PadReading pad;
+  if (SDL_GameController* c = opened->controller) {
+    auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+    pad.stick_x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    pad.stick_y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    pad.dpad_up = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    pad.dpad_down = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    pad.dpad_left = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    pad.dpad_right = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    pad.south = button(SDL_CONTROLLER_BUTTON_A);
+    pad.east = button(SDL_CONTROLLER_BUTTON_B);
+    pad.west = button(SDL_CONTROLLER_BUTTON_X);
+    pad.north = button(SDL_CONTROLLER_BUTTON_Y);
+    pad.left_shoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    pad.right_shoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    *info = PadPosition(pad);
+    return JOYERR_NOERROR;
+  }
+  // A joystick SDL has no layout for: its own axes, hat and button numbers.
   SDL_Joystick* joystick = opened->joystick;
-  // SDL's axes run -32768..32767; the component counts 0..65535.
-  auto axis = [joystick](int n) -> std::uint32_t {
-    if (SDL_JoystickNumAxes(joystick) <= n) return 32767;  // no such axis: centred
-    return static_cast<std::uint32_t>(static_cast<int>(SDL_JoystickGetAxis(joystick, n)) + 32768);
+  auto axis = [joystick](int n) -> std::int16_t {
+    return SDL_JoystickNumAxes(joystick) > n ? SDL_JoystickGetAxis(joystick, n) : 0;
   };
-  info->dwXpos = axis(0);
-  info->dwYpos = axis(1);
+  pad.stick_x = axis(0);
+  pad.stick_y = axis(1);
+  if (SDL_JoystickNumHats(joystick) > 0) {
+    Uint8 hat = SDL_JoystickGetHat(joystick, 0);
+    pad.dpad_up = (hat & SDL_HAT_UP) != 0;
+    pad.dpad_down = (hat & SDL_HAT_DOWN) != 0;
+    pad.dpad_left = (hat & SDL_HAT_LEFT) != 0;
+    pad.dpad_right = (hat & SDL_HAT_RIGHT) != 0;
+  }
+  *info = PadPosition(pad);
   std::uint32_t buttons = 0;
   int count = SDL_JoystickNumButtons(joystick);
   for (int b = 0; b < 6 && b < count; ++b)
@@ -57,11 +95,22 @@ std::uint32_t SdlJoystickDevice::GetPosEx(std::uint32_t id, JoyInfoEx* info) {
   return JOYERR_NOERROR;
 }
 
+bool SdlJoystickDevice::StartHeld() {
+  return opened_ && opened_->controller != nullptr && SDL_GameControllerGetAttached(opened_->controller) &&
+         SDL_GameControllerGetButton(opened_->controller, SDL_CONTROLLER_BUTTON_START) != 0;
+}
+
 SdlJoystick::SdlJoystick() {
   // The window's key handlers: the game reads the joystick by polling only.
   joystick_.OnAttachKeyDown = [](TJoystick&, std::uint16_t&, TShiftState) {};
   joystick_.OnAttachKeyUp = [](TJoystick&, std::uint16_t&, TShiftState) {};
   joystick_.PollTimer.Interval = 100;
+  joystick_.StartPolling();
+  due_ = SDL_GetTicks64() + static_cast<std::uint64_t>(joystick_.PollTimer.Interval);
+}
+
+void SdlJoystick::DeviceAdded() {
+  if (joystick_.PollTimer.Enabled) return;
   joystick_.StartPolling();
   due_ = SDL_GetTicks64() + static_cast<std::uint64_t>(joystick_.PollTimer.Interval);
 }

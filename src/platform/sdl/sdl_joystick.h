@@ -1,5 +1,8 @@
-// The joystick in the SDL window: SDL's joystick 0 behind the joystick
-// component. The main loop calls Poll between ticks; the game reads the
+// The joystick in the SDL window: the first pad or joystick SDL knows of,
+// behind the joystick component. A pad SDL's controller database knows is
+// read by the position of its parts (see platform/gamepad_mapping.h); any
+// other joystick by its first two axes, its first hat and its first six
+// buttons. The main loop calls PollIfDue between ticks; the game reads the
 // component's state through the platform.
 #pragma once
 
@@ -10,8 +13,6 @@
 
 namespace miltea {
 
-// SDL's joysticks as the component's device: axes scaled to 0..65535, the
-// first six buttons, JOYERR_UNPLUGGED when there is no joystick of that number.
 class SdlJoystickDevice : public JoyDevice {
  public:
   SdlJoystickDevice() = default;
@@ -21,6 +22,8 @@ class SdlJoystickDevice : public JoyDevice {
 
   std::uint32_t GetDevCaps(std::uint32_t id, JoyCaps* caps) override;
   std::uint32_t GetPosEx(std::uint32_t id, JoyInfoEx* info) override;
+  // Start on the pad in use: it stands for Space.
+  bool StartHeld();
 
  private:
   // The open joystick `id`, opening it (again) when needed; nullptr when
@@ -28,6 +31,9 @@ class SdlJoystickDevice : public JoyDevice {
   struct Opened;
   Opened* Open(std::uint32_t id);
   std::unique_ptr<Opened> opened_;
+  // A pad was pulled out: the next poll reads it once as let go, so no
+  // direction or button stays held.
+  bool release_pending_ = false;
 };
 
 // The game's one joystick: created at start, both key events wired to the
@@ -39,7 +45,10 @@ class SdlJoystick {
   // loop's clock; returns the milliseconds until the next poll is due
   // (-1 while polling is off).
   int PollIfDue(std::uint64_t now_ms);
+  // A pad was plugged in: polling starts if it had not.
+  void DeviceAdded();
   std::uint8_t GetState(int input) const { return joystick_.GetState(input); }
+  bool StartHeld() { return joystick_.PollTimer.Enabled && device_.StartHeld(); }
 
  private:
   SdlJoystickDevice device_;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <random>
@@ -10,14 +12,33 @@
 #include "platform/keys.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
+#include "platform/window_scale.h"
 
 namespace miltea {
 
 namespace {
-constexpr int kGameWidth = 512, kGameHeight = 384;
+
+constexpr const char* kTitle = "ミルテア";
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && value[0] != '\0';
+}
+
+// The video drivers that draw nowhere anyone can see.
+bool Headless(const char* driver) {
+  return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+std::string NoDisplay(const std::string& detail) {
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
+    return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  return "cannot open the display: " + detail;
+}
+
 }  // namespace
 
-SdlSession::SdlSession() {
+SdlSession::SdlSession(const std::string& soundfont) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A 512x384 picture ten times a second is nothing for the CPU; drawing it
   // without a GL context keeps a machine without a graphics card (a software
@@ -25,19 +46,33 @@ SdlSession::SdlSession() {
   // SDL_RENDER_DRIVER in the environment still chooses otherwise.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return;
+  // Pixel art: every game pixel a square of whole screen pixels.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    problem_ = NoDisplay(SDL_GetError());
+    return;
+  }
+  video_ = true;
+  // Without a display SDL would fall back to drawing off-screen, and the game
+  // would run unseen. Only when the environment asks for such a driver.
+  if (Headless(SDL_GetCurrentVideoDriver()) && !Set("SDL_VIDEODRIVER")) {
+    problem_ = NoDisplay(std::string("only the \"") + SDL_GetCurrentVideoDriver() + "\" video driver started");
+    return;
+  }
   started_ = true;
   // The joystick is polled whether or not the window has the focus, like the
   // keyboard; without a joystick subsystem the game plays from the keyboard.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
     std::cerr << "miltea: no joystick support (" << SDL_GetError() << ")\n";
-  OpenAudio();
+  else if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::cerr << "miltea: pads are read as plain joysticks (" << SDL_GetError() << ")\n";
+  OpenAudio(soundfont);
 }
 
 SdlSession::~SdlSession() {
-  if (!started_) return;
-  CloseAudio();
+  if (!video_) return;
+  if (started_) CloseAudio();
   SDL_Quit();
 }
 
@@ -52,9 +87,22 @@ SdlPlatform::~SdlPlatform() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlPlatform::OpenSplash(int width, int height) {
-  window_ = SDL_CreateWindow("ミルテア", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+void SdlPlatform::DesktopSize(int* width, int* height) const {
+  SDL_DisplayMode mode;
+  int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0) {
+    *width = mode.w;
+    *height = mode.h;
+  } else {
+    *width = kPictureWidth;
+    *height = kPictureHeight;
+  }
+}
+
+bool SdlPlatform::OpenSplash(int width, int height, int scale) {
+  scale_ = scale < 1 ? 1 : scale;
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale_,
+                             height * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -67,14 +115,55 @@ bool SdlPlatform::OpenSplash(int width, int height) {
   return MakeTexture(width, height);
 }
 
+void SdlPlatform::SetIcon(const Picture& icon) {
+  if (window_ == nullptr || icon.Width() == 0) return;
+  // The surface only borrows the pixels; SDL copies them into the window's icon.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32, icon.Width() * 4,
+      SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
 void SdlPlatform::ShowWindow() { SDL_ShowWindow(window_); }
 
 void SdlPlatform::ErrorBox(const std::string& text) {
   std::cerr << "miltea: " << text << "\n";
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ミルテア", text.c_str(), window_);
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || Headless(SDL_GetCurrentVideoDriver())) return;
+  // SDL turns SIGINT and SIGTERM into a quit event, which the box never
+  // reads: while it is up they end the program as they would any other.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+  fullscreen_ = fullscreen;
+  if (!game_window_) return;
+  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Render(nullptr);
+}
+
+bool SdlPlatform::Fullscreen() const {
+  // The window manager may have made the window fullscreen itself.
+  return game_window_ ? (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 : fullscreen_;
+}
+
+int SdlPlatform::WindowScale() const {
+  if (!game_window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return 0;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return FitPicture(w, h).scale;
+}
+
+void SdlPlatform::SetTitleNote(const std::string& note) {
+  std::string title = note.empty() ? kTitle : std::string(kTitle) + " — " + note;
+  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 bool SdlPlatform::KeyDown(int virtual_key) {
+  if (scripted_ != nullptr) return scripted_->Holds(virtual_key);
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   SDL_Scancode code = SDL_SCANCODE_UNKNOWN;
   switch (virtual_key) {
@@ -87,12 +176,19 @@ bool SdlPlatform::KeyDown(int virtual_key) {
     case VK_Z: code = SDL_GetScancodeFromKey(SDLK_z); break;
     default: return false;
   }
-  return code != SDL_SCANCODE_UNKNOWN && keys[code] != 0;
+  if (code != SDL_SCANCODE_UNKNOWN && keys[code] != 0) return true;
+  // A pad's Start is Space: pause and resume, confirm in the menus.
+  return virtual_key == VK_SPACE && joystick_ && joystick_->StartHeld();
 }
 
-std::uint8_t SdlPlatform::JoyState(int input) { return joystick_ ? joystick_->GetState(input) : 0; }
+std::uint8_t SdlPlatform::JoyState(int input) {
+  if (scripted_ != nullptr) return input >= 0 && input < kJoyInputs && scripted_->joystick.test(input) ? 1 : 0;
+  return joystick_ ? joystick_->GetState(input) : 0;
+}
 
 void SdlPlatform::StartJoystick() { joystick_ = std::make_unique<SdlJoystick>(); }
+
+bool SdlPlatform::FastForwardHeld() const { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_TAB] != 0; }
 
 std::unique_ptr<MediaPlayer> SdlPlatform::CreateMediaPlayer(const std::string& name) {
   return CreateSdlMediaPlayer(name);
@@ -101,15 +197,19 @@ std::unique_ptr<MediaPlayer> SdlPlatform::CreateMediaPlayer(const std::string& n
 void SdlPlatform::ShowGameWindow() {
   SDL_HideWindow(window_);
   SDL_SetWindowBordered(window_, SDL_TRUE);
-  SDL_SetWindowResizable(window_, SDL_FALSE);
-  SDL_SetWindowSize(window_, kGameWidth, kGameHeight);
+  SDL_SetWindowResizable(window_, SDL_TRUE);
+  SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
+  SDL_SetWindowSize(window_, kPictureWidth * scale_, kPictureHeight * scale_);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  MakeTexture(kGameWidth, kGameHeight);
+  MakeTexture(kPictureWidth, kPictureHeight);
+  game_window_ = true;
+  if (fullscreen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowWindow(window_);
 }
 
 std::uint64_t SdlPlatform::ClockSeed() {
-  return static_cast<std::uint64_t>(std::time(nullptr)) ^ std::random_device{}();
+  seed_used_ = fixed_seed_ ? *fixed_seed_ : static_cast<std::uint64_t>(std::time(nullptr)) ^ std::random_device{}();
+  return seed_used_;
 }
 
 const TextRenderer& SdlPlatform::Text() {
@@ -121,17 +221,45 @@ std::uint64_t SdlPlatform::NowMs() { return SDL_GetTicks64(); }
 
 void SdlPlatform::PumpEvents() { SDL_PumpEvents(); }
 
-bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback) {
+bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests) {
   // The joystick is polled on its own timer, between ticks.
   int joy_wait = joystick_ ? joystick_->PollIfDue(NowMs()) : -1;
   if (joy_wait >= 0 && joy_wait < wait_ms) wait_ms = joy_wait;
   SDL_Event event;
   bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&event, wait_ms) != 0 : SDL_PollEvent(&event) != 0;
   while (got) {
-    if (event.type == SDL_QUIT) return false;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) Render(fallback);
-    if (event.type == PlaybackEndedEvent()) DeliverPlaybackEnded(event.user.data1, event.user.code);
+    switch (event.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: return false;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: Render(fallback); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: requests->focus_lost = true; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: requests->focus_gained = true; break;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN: {
+        if (event.key.repeat != 0) break;
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        const int step = (event.key.keysym.mod & KMOD_SHIFT) != 0 ? 1 : -1;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) requests->toggle_fullscreen = true;
+        else if (key == SDLK_F9) requests->music_steps += step;
+        else if (key == SDLK_F10) requests->effect_steps += step;
+        else if (key == SDLK_F12) requests->screenshot = true;
+        break;
+      }
+      case SDL_JOYDEVICEADDED:
+      case SDL_CONTROLLERDEVICEADDED:
+        if (joystick_) joystick_->DeviceAdded();
+        break;
+      default:
+        if (event.type == PlaybackEndedEvent()) DeliverPlaybackEnded(event.user.data1, event.user.code);
+        break;
+    }
     got = SDL_PollEvent(&event) != 0;
   }
   PollSilentPlayers();
@@ -140,12 +268,21 @@ bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback) {
 
 void SdlPlatform::Render(const Picture* fallback) {
   const Picture* picture = shown_ != nullptr ? shown_ : fallback;
+  shown_ = nullptr;
   if (picture == nullptr || picture->Width() != texture_width_ || picture->Height() != texture_height_) return;
   SDL_UpdateTexture(texture_, nullptr, picture->Pixels().data(), picture->Width() * 4);
+  Draw();
+}
+
+void SdlPlatform::Draw() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  const PictureRect r = FitPicture(w, h, texture_width_, texture_height_);
+  const SDL_Rect where{r.x, r.y, r.width, r.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &where);
   SDL_RenderPresent(renderer_);
-  shown_ = nullptr;
 }
 
 bool SdlPlatform::MakeTexture(int width, int height) {
@@ -153,7 +290,7 @@ bool SdlPlatform::MakeTexture(int width, int height) {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
   texture_width_ = width;
   texture_height_ = height;
-  SDL_RenderSetLogicalSize(renderer_, width, height);
+  if (texture_ != nullptr) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   return texture_ != nullptr;
 }
 

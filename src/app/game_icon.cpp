@@ -1,0 +1,25 @@
+#include "app/game_icon.h"
+
+#include "pictures/sheets.h"
+
+namespace miltea {
+
+namespace {
+// The hero walking right, frame 0, and its mask to the right of it.
+constexpr int kCellX = 0, kCellY = 0, kMaskX = 416, kCell = 32;
+}  // namespace
+
+Picture MakeGameIcon(int size) {
+  const Picture sheet = MakeCharacterSheet();
+  Picture icon(size, size, 0);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      int cx = x * kCell / size, cy = y * kCell / size;
+      bool opaque = (sheet.At(kMaskX + cx, kCellY + cy) & 0xFFFFFFu) == 0;
+      if (opaque) icon.Set(x, y, 0xFF000000u | (sheet.At(kCellX + cx, kCellY + cy) & 0xFFFFFFu));
+    }
+  }
+  return icon;
+}
+
+}  // namespace miltea

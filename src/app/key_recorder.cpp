@@ -1,0 +1,113 @@
+#include "app/key_recorder.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "shell/state_fields.h"
+
+namespace miltea {
+
+namespace {
+
+// FNV-1a over each field's name and value, in the state list's order.
+class Digest {
+ public:
+  void Int(const char* name, std::int64_t v) {
+    Name(name);
+    Mix(static_cast<std::uint64_t>(v));
+  }
+  template <typename Array>
+  void Ints(const char* name, const Array& values) {
+    Name(name);
+    for (auto v : values) Mix(static_cast<std::uint64_t>(v));
+  }
+  template <typename Array>
+  void Table(const char* name, const Array& slots) {
+    Name(name);
+    for (const auto& slot : slots) VisitFields(slot, *this);
+  }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  void Name(const char* name) {
+    for (const char* c = name; *c; ++c) Byte(static_cast<std::uint8_t>(*c));
+  }
+  void Mix(std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) Byte(static_cast<std::uint8_t>(v >> (8 * i)));
+  }
+  void Byte(std::uint8_t b) {
+    h_ ^= b;
+    h_ *= 0x100000001b3ull;
+  }
+  std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::string KeyNames(const HeldKeys& keys) {
+  static const std::pair<int, const char*> names[] = {
+      {VK_LEFT, "LEFT"}, {VK_RIGHT, "RIGHT"}, {VK_UP, "UP"}, {VK_DOWN, "DOWN"},
+      {VK_Z, "Z"},       {VK_X, "X"},         {VK_SPACE, "SPACE"},
+  };
+  std::string text;
+  auto add = [&text](const std::string& name) { text += (text.empty() ? "" : "+") + name; };
+  for (auto [vk, name] : names)
+    if (keys.Holds(vk)) add(name);
+  for (int j = 0; j < kJoyInputs; ++j)
+    if (keys.joystick.test(j)) add("J" + std::to_string(j));
+  return text.empty() ? "-" : text;
+}
+
+HeldKeys KeysHeld(Platform& platform) {
+  HeldKeys held;
+  for (int vk : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_Z, VK_X, VK_SPACE})
+    if (platform.KeyDown(vk)) held.virtual_keys.push_back(vk);
+  for (int j = 0; j < kJoyInputs; ++j)
+    if (platform.JoyState(j) != 0) held.joystick.set(j);
+  return held;
+}
+
+std::uint64_t StateDigest(const Game& game) {
+  Digest d;
+  EachStateField(game, d);
+  return d.value();
+}
+
+std::string EndOfRecording(std::int64_t last_tick, std::uint64_t digest) {
+  char text[96];
+  std::snprintf(text, sizeof text, "# ended after tick %lld, state %016llx", static_cast<long long>(last_tick),
+                static_cast<unsigned long long>(digest));
+  return text;
+}
+
+bool KeyRecorder::Open(const std::string& path, std::string* why) {
+  out_.open(path, std::ios::trunc);
+  if (!out_) {
+    if (why != nullptr) *why = "cannot create the key file \"" + path + "\"";
+    return false;
+  }
+  out_ << "# keys recorded by miltea; play with miltea --play FILE or miltea-sim --keys FILE\n";
+  return true;
+}
+
+void KeyRecorder::Seed(std::uint64_t seed) {
+  if (out_.is_open()) out_ << "seed " << seed << "\n";
+}
+
+void KeyRecorder::Tick(std::int64_t tick, const HeldKeys& keys) {
+  if (!out_.is_open()) return;
+  std::string names = KeyNames(keys);
+  if (names == last_) return;
+  last_ = names;
+  out_ << tick << ' ' << names << '\n';
+  out_.flush();  // a session that ends badly keeps what was played
+}
+
+bool KeyRecorder::Finish(std::int64_t last_tick, const Game& game) {
+  if (!out_.is_open()) return true;
+  out_ << EndOfRecording(last_tick, StateDigest(game)) << '\n';
+  out_.close();
+  return !out_.fail();
+}
+
+}  // namespace miltea

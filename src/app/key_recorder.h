@@ -1,0 +1,48 @@
+// --record: the keys of a session in the window, written as the simulator's
+// key file, so miltea-sim (or --play) runs the same session again. The file
+// ends with a comment naming the last tick and a digest of the game's state
+// after it, which a replay can be checked against.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "platform/headless/key_script.h"
+
+namespace miltea {
+
+class Game;
+class Platform;
+
+// The keys and joystick inputs the platform reports held now, as a key file
+// names them: what the next tick will read.
+HeldKeys KeysHeld(Platform& platform);
+
+// "LEFT+Z+J5", in the key file's names; "-" when nothing is held.
+std::string KeyNames(const HeldKeys& keys);
+
+// A 64-bit digest of every field of the game's state the trace shows.
+std::uint64_t StateDigest(const Game& game);
+
+// The comment that closes a recording, also what a test compares.
+std::string EndOfRecording(std::int64_t last_tick, std::uint64_t digest);
+
+class KeyRecorder {
+ public:
+  // Creates the file; false with the reason in *why.
+  bool Open(const std::string& path, std::string* why);
+  bool IsOpen() const { return out_.is_open(); }
+  // The seed line: before the first tick.
+  void Seed(std::uint64_t seed);
+  // The keys the tick about to run sees: a line when they differ from the last.
+  void Tick(std::int64_t tick, const HeldKeys& keys);
+  // The closing comment, flushed. False when the file could not be written.
+  bool Finish(std::int64_t last_tick, const Game& game);
+
+ private:
+  std::ofstream out_;
+  std::string last_;
+};
+
+}  // namespace miltea

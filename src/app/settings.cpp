@@ -1,0 +1,148 @@
+#include "app/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/command_line.h"
+
+namespace miltea {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  std::size_t begin = s.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return "";
+  std::size_t end = s.find_last_not_of(" \t\r");
+  return s.substr(begin, end - begin + 1);
+}
+
+bool ReadInt(const std::string& text, int min, int max, int* out) {
+  int v = 0;
+  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || err != std::errc() || end != text.data() + text.size() || v < min || v > max) return false;
+  *out = v;
+  return true;
+}
+
+bool ReadYesNo(const std::string& text, bool* out) {
+  if (text == "yes" || text == "true" || text == "on" || text == "1") return *out = true, true;
+  if (text == "no" || text == "false" || text == "off" || text == "0") return *out = false, true;
+  return false;
+}
+
+const char* YesNo(bool b) { return b ? "yes" : "no"; }
+
+constexpr const char* kFileName = "settings.conf";
+
+}  // namespace
+
+Settings ParseSettings(const std::string& text, std::vector<std::string>* problems) {
+  Settings s;
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    auto problem = [&](const std::string& what) {
+      if (problems != nullptr) problems->push_back("line " + std::to_string(number) + ": " + what);
+    };
+    if (std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    line = Trim(line);
+    if (line.empty()) continue;
+    std::size_t eq = line.find('=');
+    if (eq == std::string::npos) {
+      problem("\"" + line + "\" is not of the form name = value");
+      continue;
+    }
+    std::string name = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+    bool ok = true;
+    if (name == "scale") ok = ReadInt(value, 0, kMaxScale, &s.scale);
+    else if (name == "fullscreen") ok = ReadYesNo(value, &s.fullscreen);
+    else if (name == "music_volume") ok = ReadInt(value, 0, 100, &s.music_volume);
+    else if (name == "effect_volume") ok = ReadInt(value, 0, 100, &s.effect_volume);
+    else if (name == "soundfont") s.soundfont = value;
+    else if (name == "pause_on_focus_loss") ok = ReadYesNo(value, &s.pause_on_focus_loss);
+    else {
+      problem("unknown setting \"" + name + "\"");
+      continue;
+    }
+    if (!ok) problem("\"" + value + "\" is not a value " + name + " can take; it stays as it was");
+  }
+  return s;
+}
+
+std::string FormatSettings(const Settings& s) {
+  std::ostringstream out;
+  out << "# ミルテア: settings, written by the game when they change.\n"
+         "# Lines \"name = value\"; '#' starts a comment. A line the game does not\n"
+         "# understand is skipped (and named on stderr); a missing file is the defaults.\n"
+         "\n"
+         "# Window scale: 0 for the largest that fits in about 80% of the desktop,\n"
+         "# else 1 to " << kMaxScale << " times 512x384.\n"
+         "scale = " << s.scale << "\n"
+         "\n"
+         "# Start in borderless fullscreen (F11 or Alt+Enter switch): yes or no.\n"
+         "fullscreen = " << YesNo(s.fullscreen) << "\n"
+         "\n"
+         "# Volumes in percent, 0 to 100 (F9 steps the music, F10 the effects).\n"
+         "music_volume = " << s.music_volume << "\n"
+         "effect_volume = " << s.effect_volume << "\n"
+         "\n"
+         "# A SoundFont (.sf2) for the tunes; empty for the system's own.\n"
+         "soundfont = " << s.soundfont << "\n"
+         "\n"
+         "# Pause when the window loses the focus: yes or no.\n"
+         "pause_on_focus_loss = " << YesNo(s.pause_on_focus_loss) << "\n";
+  return out.str();
+}
+
+Settings LoadSettings(const std::string& folder) {
+  if (folder.empty()) return Settings{};
+  std::string path = folder + "/" + kFileName;
+  std::ifstream in(path);
+  if (!in) return Settings{};
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> problems;
+  Settings s = ParseSettings(text.str(), &problems);
+  for (const std::string& p : problems) std::cerr << "miltea: " << path << ", " << p << "\n";
+  return s;
+}
+
+bool SaveSettings(const std::string& folder, const Settings& settings, std::string* why) {
+  auto fail = [why](std::string reason) {
+    if (why != nullptr) *why = std::move(reason);
+    return false;
+  };
+  if (folder.empty()) return fail("there is no config folder ($HOME is not set)");
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return fail("the folder \"" + folder + "\" cannot be made: " + ec.message());
+  std::string path = folder + "/" + kFileName, temp = path + ".tmp";
+  std::string text = FormatSettings(settings);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("\"" + temp + "\" cannot be created: " + std::strerror(errno));
+  bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  std::string reason = written ? "" : std::strerror(errno);
+  if (::close(fd) != 0 && written) written = false, reason = std::strerror(errno);
+  if (written && ::rename(temp.c_str(), path.c_str()) != 0) written = false, reason = std::strerror(errno);
+  if (!written) {
+    ::unlink(temp.c_str());
+    return fail("\"" + path + "\" cannot be written: " + reason);
+  }
+  return true;
+}
+
+int StepVolume(int percent, bool up) {
+  if (up) return percent >= 100 ? 0 : std::min(100, (percent / 20 + 1) * 20);
+  return percent <= 0 ? 100 : (percent - 1) / 20 * 20;
+}
+
+}  // namespace miltea

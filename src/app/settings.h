@@ -1,0 +1,41 @@
+// What a player set once and expects to find again: the window's scale and
+// fullscreen, the volumes, the soundfont and whether losing the focus
+// pauses. Kept as a commented text file in the player's config folder and
+// written whenever something changes. None of it changes how the game plays.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace miltea {
+
+struct Settings {
+  int scale = 0;  // 0: the largest that fits in about 80% of the desktop
+  bool fullscreen = false;
+  int music_volume = 100;   // percent
+  int effect_volume = 100;  // percent
+  std::string soundfont;    // "" for the system's own
+  bool pause_on_focus_loss = false;
+
+  bool operator==(const Settings&) const = default;
+};
+
+// Reads the text of a settings file over the defaults. A line that cannot be
+// understood is skipped and described in *problems (one line each, naming
+// the line number), so a damaged file costs only that line.
+Settings ParseSettings(const std::string& text, std::vector<std::string>* problems);
+// The file's text, every setting with a comment saying what it does.
+std::string FormatSettings(const Settings& settings);
+
+// settings.conf in `folder`: a missing file gives the defaults; problems are
+// printed on stderr.
+Settings LoadSettings(const std::string& folder);
+// Writes settings.conf in `folder` (made when missing) through a temporary
+// file, so a failed write leaves the old settings. False with *why on failure.
+bool SaveSettings(const std::string& folder, const Settings& settings, std::string* why);
+
+// One step of F9/F10: down by 20 points, from 0 back to 100 (up when `up`,
+// from 100 back to 0).
+int StepVolume(int percent, bool up);
+
+}  // namespace miltea
