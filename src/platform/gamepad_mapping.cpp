@@ -1,5 +1,7 @@
 #include "platform/gamepad_mapping.h"
 
+#include "platform/keys.h"
+
 namespace miltea {
 
 namespace {
@@ -23,6 +25,8 @@ JoyInfoEx PadPosition(const PadReading& pad) {
     if (buttons[b]) info.dwButtons |= 1u << b;
   return info;
 }
+
+bool PadHoldsKey(const PadReading& pad, int virtual_key) { return virtual_key == VK_SPACE && pad.start; }
 
 JoyCaps PadCaps() {
   JoyCaps caps;

@@ -26,6 +26,9 @@ struct PadReading {
 // d-pad pushing an axis to its end, button bits 0..5 for buttons 1..6.
 JoyInfoEx PadPosition(const PadReading& pad);
 
+// Whether the pad stands for a key the game polls: Start is Space.
+bool PadHoldsKey(const PadReading& pad, int virtual_key);
+
 // The capabilities that go with it: both axes 0..65535.
 JoyCaps PadCaps();
 

@@ -108,6 +108,8 @@ void UseSaveFolder(const std::string& folder, const std::vector<std::string>& ol
     if (WithSlash(older) != chosen.folder) chosen.older.push_back(WithSlash(older));
 }
 
+void UseDataFolderForSaves() { Chosen() = ChosenFolders{}; }
+
 std::string ChooseSaveFolder(bool working_folder_writable, const char* xdg_data_home,
                              const char* home) {
   if (working_folder_writable) return "";

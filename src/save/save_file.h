@@ -19,6 +19,8 @@ class Game;
 // Without this choice (the simulator and the tests) the saves stay with the
 // data, in the working folder, as below.
 void UseSaveFolder(const std::string& folder, const std::vector<std::string>& older_folders);
+// Back to the saves beside the data, as when no folder was chosen.
+void UseDataFolderForSaves();
 
 // The folder the save files live in, ending in '/', or "" for the working
 // folder. Unless UseSaveFolder chose one: the working folder when the game

@@ -95,9 +95,11 @@ std::uint32_t SdlJoystickDevice::GetPosEx(std::uint32_t id, JoyInfoEx* info) {
   return JOYERR_NOERROR;
 }
 
-bool SdlJoystickDevice::StartHeld() {
-  return opened_ && opened_->controller != nullptr && SDL_GameControllerGetAttached(opened_->controller) &&
-         SDL_GameControllerGetButton(opened_->controller, SDL_CONTROLLER_BUTTON_START) != 0;
+bool SdlJoystickDevice::HoldsKey(int virtual_key) {
+  if (!opened_ || opened_->controller == nullptr || !SDL_GameControllerGetAttached(opened_->controller)) return false;
+  PadReading pad;
+  pad.start = SDL_GameControllerGetButton(opened_->controller, SDL_CONTROLLER_BUTTON_START) != 0;
+  return PadHoldsKey(pad, virtual_key);
 }
 
 SdlJoystick::SdlJoystick() {

@@ -22,8 +22,8 @@ class SdlJoystickDevice : public JoyDevice {
 
   std::uint32_t GetDevCaps(std::uint32_t id, JoyCaps* caps) override;
   std::uint32_t GetPosEx(std::uint32_t id, JoyInfoEx* info) override;
-  // Start on the pad in use: it stands for Space.
-  bool StartHeld();
+  // Whether the pad in use stands for this key now (Start is Space).
+  bool HoldsKey(int virtual_key);
 
  private:
   // The open joystick `id`, opening it (again) when needed; nullptr when
@@ -48,7 +48,7 @@ class SdlJoystick {
   // A pad was plugged in: polling starts if it had not.
   void DeviceAdded();
   std::uint8_t GetState(int input) const { return joystick_.GetState(input); }
-  bool StartHeld() { return joystick_.PollTimer.Enabled && device_.StartHeld(); }
+  bool HoldsKey(int virtual_key) { return joystick_.PollTimer.Enabled && device_.HoldsKey(virtual_key); }
 
  private:
   SdlJoystickDevice device_;

@@ -178,7 +178,7 @@ bool SdlPlatform::KeyDown(int virtual_key) {
   }
   if (code != SDL_SCANCODE_UNKNOWN && keys[code] != 0) return true;
   // A pad's Start is Space: pause and resume, confirm in the menus.
-  return virtual_key == VK_SPACE && joystick_ && joystick_->StartHeld();
+  return joystick_ && joystick_->HoldsKey(virtual_key);
 }
 
 std::uint8_t SdlPlatform::JoyState(int input) {
