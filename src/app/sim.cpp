@@ -71,14 +71,10 @@ int main(int argc, char** argv) {
 
   miltea::KeyScript keys;
   if (!options.keys_file.empty()) {
-    std::ifstream in(options.keys_file);
-    if (!in) Usage("cannot read the key file \"" + options.keys_file + "\"");
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-      keys = miltea::KeyScript::Parse(text.str());
+      keys = miltea::KeyScript::Load(options.keys_file);
     } catch (const miltea::KeyScriptError& e) {
-      Usage(options.keys_file + ": " + e.what());
+      Usage(e.what());
     }
   }
   // Output paths are taken relative to where the simulator was started.

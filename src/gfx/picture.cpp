@@ -15,6 +15,9 @@ void Picture::FillRect(int x1, int y1, int x2, int y2, Pixel colour) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, width_);
   y2 = std::min(y2, height_);
+  // Clipping can leave an edge past its opposite one (a rectangle wholly
+  // off the picture): nothing to fill then.
+  if (x1 >= x2 || y1 >= y2) return;
   for (int y = y1; y < y2; ++y) std::fill(Row(y) + x1, Row(y) + x2, colour);
 }
 
@@ -40,18 +43,24 @@ void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, RasterOp 
 void BitBlt(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx, int sy,
             RasterOp op) {
   // Trim the block wherever either end of the copy falls outside its picture;
-  // each trim moves the source and destination corners together.
-  auto trim_low = [](int& d, int& s, int& size) {
-    int cut = std::max({0, -d, -s});
+  // each trim moves the source and destination corners together. Counted in
+  // 64 bits, so no position or size an int can hold overflows on the way.
+  using Wide = long long;
+  Wide wdx = dx, wdy = dy, wsx = sx, wsy = sy, ww = w, wh = h;
+  auto trim_low = [](Wide& d, Wide& s, Wide& size) {
+    Wide cut = std::max({Wide{0}, -d, -s});
     d += cut;
     s += cut;
     size -= cut;
   };
-  trim_low(dx, sx, w);
-  trim_low(dy, sy, h);
-  w = std::min({w, dst.Width() - dx, src.Width() - sx});
-  h = std::min({h, dst.Height() - dy, src.Height() - sy});
-  if (w <= 0 || h <= 0) return;
+  trim_low(wdx, wsx, ww);
+  trim_low(wdy, wsy, wh);
+  ww = std::min({ww, dst.Width() - wdx, src.Width() - wsx});
+  wh = std::min({wh, dst.Height() - wdy, src.Height() - wsy});
+  if (ww <= 0 || wh <= 0) return;
+  // Now every corner and size lies within both pictures.
+  dx = static_cast<int>(wdx), dy = static_cast<int>(wdy), sx = static_cast<int>(wsx),
+  sy = static_cast<int>(wsy), w = static_cast<int>(ww), h = static_cast<int>(wh);
 
   // A copy within one picture may overlap itself: then walk rows and pixels
   // in the order that reads each source pixel before it is overwritten.

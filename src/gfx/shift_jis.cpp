@@ -10,17 +10,33 @@ namespace miltea {
 
 namespace {
 
+// Opening a converter costs more than most conversions: one per direction is
+// kept open, and closed when the program ends.
+class Converters {
+ public:
+  ~Converters() {
+    for (auto& [key, cd] : open_)
+      if (cd != kFailed) iconv_close(cd);
+  }
+  iconv_t For(const char* to, const char* from) {
+    auto key = std::make_pair(std::string(to), std::string(from));
+    auto found = open_.find(key);
+    if (found == open_.end()) found = open_.emplace(key, iconv_open(to, from)).first;
+    return found->second;
+  }
+  static inline const iconv_t kFailed = reinterpret_cast<iconv_t>(-1);
+
+ private:
+  std::map<std::pair<std::string, std::string>, iconv_t> open_;
+};
+
 // Runs iconv over the whole input, replacing each byte it cannot convert.
 std::string Convert(const char* to, const char* from, std::string_view input,
                     std::string_view replacement) {
   std::string out;
-  // Opening a converter costs more than most conversions: keep one per direction.
-  static std::map<std::pair<std::string, std::string>, iconv_t> converters;
-  auto key = std::make_pair(std::string(to), std::string(from));
-  auto found = converters.find(key);
-  if (found == converters.end()) found = converters.emplace(key, iconv_open(to, from)).first;
-  iconv_t cd = found->second;
-  if (cd == reinterpret_cast<iconv_t>(-1)) return out;
+  static Converters converters;
+  iconv_t cd = converters.For(to, from);
+  if (cd == Converters::kFailed) return out;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   std::string in(input);
   char* src = in.data();

@@ -7,6 +7,8 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -135,22 +137,27 @@ void TextRenderer::Draw(Picture& picture, int x, int y, const Font& font, Pixel 
   if (font.size <= 0) return;
   const Metrics& m = impl_->MetricsFor(font.face, font.size);
   std::u32string text = DecodeShiftJis(sjis);
-  int width = 0;
+  // Positions are counted in 64 bits: text may start anywhere an int reaches
+  // and run on past it, and all that lies off the picture is clipped.
+  using Wide = long long;
+  Wide width = 0;
   for (char32_t c : text) width += impl_->GlyphFor(font.face, font.size, c).advance;
-  picture.FillRect(x, y, x + width, y + m.height, background);
+  auto to_int = [](Wide v) { return static_cast<int>(std::clamp<Wide>(v, INT_MIN, INT_MAX)); };
+  picture.FillRect(x, y, to_int(Wide{x} + width), to_int(Wide{y} + m.height), background);
 
-  int pen = x;
-  const int baseline = y + m.ascent;
+  Wide pen = x;
+  const Wide baseline = Wide{y} + m.ascent;
   for (char32_t c : text) {
     const Glyph& g = impl_->GlyphFor(font.face, font.size, c);
     for (int row = 0; row < g.rows; ++row) {
-      int py = baseline - g.top + row;
+      Wide py = baseline - g.top + row;
       if (py < 0 || py >= picture.Height()) continue;
       const unsigned char* bits = g.bits.data() + static_cast<std::size_t>(row) * g.pitch;
       for (int col = 0; col < g.width; ++col) {
-        int px = pen + g.left + col;
+        Wide px = pen + g.left + col;
         if (px < 0 || px >= picture.Width()) continue;
-        if (bits[col >> 3] & (0x80 >> (col & 7))) picture.Set(px, py, font.color);
+        if (bits[col >> 3] & (0x80 >> (col & 7)))
+          picture.Set(static_cast<int>(px), static_cast<int>(py), font.color);
       }
     }
     pen += g.advance;

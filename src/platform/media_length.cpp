@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
+
+#include "platform/read_file.h"
 
 namespace miltea {
 
@@ -28,15 +27,27 @@ std::optional<int> Fail(std::string* why, const char* reason) {
   return std::nullopt;
 }
 
+// Whole milliseconds, or a refusal when the file plays for longer than any
+// sound of the game could.
+std::optional<int> Length(double ms, std::string* why) {
+  if (!(ms <= kLongestMediaMs)) return Fail(why, "plays for longer than a day: a damaged length");
+  return static_cast<int>(ms);
+}
+
+// The same for a length counted in whole units of `per_second` a second.
+std::optional<int> Length(std::uint64_t units, std::uint64_t per_second, std::string* why) {
+  // Past this no product below can wrap, and the length is far over a day.
+  if (units > (std::uint64_t{1} << 40)) return Length(1e300, why);
+  return Length(static_cast<double>(units * 1000 / per_second), why);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* why) {
+  std::string reason;
+  auto bytes = ReadBoundedFile(path, kMaxMediaFileBytes, &reason);
+  if (!bytes && why != nullptr) *why = reason;
+  return bytes;
 }
 
 std::optional<int> WavLengthMs(std::string_view b, std::string* why) {
@@ -54,7 +65,7 @@ std::optional<int> WavLengthMs(std::string_view b, std::string* why) {
     } else if (id == "data") {
       if (byte_rate == 0) return Fail(why, "data before fmt, or a zero byte rate");
       std::uint64_t bytes = std::min<std::uint64_t>(size, b.size() - body);
-      return static_cast<int>(bytes * 1000 / byte_rate);
+      return Length(bytes, byte_rate, why);
     }
     at = body + size + (size & 1);
   }
@@ -91,6 +102,7 @@ std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
       std::uint64_t delta;
       if (!vlq(delta)) return Fail(why, "bad delta time");
       tick += delta;
+      if (p >= stop) return Fail(why, "a track ends after a delta time, before its event");
       int status = static_cast<unsigned char>(b[p]);
       if (status & 0x80) ++p; else if (running) status = running; else return Fail(why, "data byte without status");
       if (status == 0xFF) {
@@ -118,7 +130,7 @@ std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
     int fps = 256 - (division >> 8);
     int per_frame = division & 0xFF;
     if (fps <= 0 || per_frame <= 0) return Fail(why, "bad SMPTE division");
-    return static_cast<int>(end_tick * 1000 / (fps * per_frame));
+    return Length(end_tick, static_cast<std::uint64_t>(fps * per_frame), why);
   }
   double ms = 0, last_tick = 0, us_per_quarter = 500000;
   for (auto [t, tempo] : tempos) {
@@ -128,7 +140,7 @@ std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
     us_per_quarter = tempo;
   }
   ms += (end_tick - last_tick) * us_per_quarter / 1000.0 / division;
-  return static_cast<int>(ms);
+  return Length(ms, why);
 }
 
 }  // namespace miltea

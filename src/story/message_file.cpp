@@ -4,15 +4,18 @@
 // follow, each ending with a line that is exactly "*". Lines end with CR LF
 // (a lone CR also ends a line) and a byte 26 ends the text.
 #include <charconv>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "platform/excerpt.h"
+#include "platform/read_file.h"
 #include "shell/game.h"
 
 namespace miltea {
 
 namespace {
+
+// The game's messages come to a few kilobytes; a file of megabytes is not one.
+constexpr std::size_t kMaxMessageFileBytes = std::size_t{4} << 20;
 
 class LineReader {
  public:
@@ -39,12 +42,10 @@ class LineReader {
 }  // namespace
 
 void Game::ReadMessages() {
-  std::ifstream in("kaiwa.ptx", std::ios::binary);
-  if (!in) throw StartupError("\"kaiwa.ptx\" cannot be opened: the message file is missing or unreadable");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw StartupError("\"kaiwa.ptx\" could not be read");
-  LineReader reader(bytes.str());
+  std::string why;
+  auto bytes = ReadBoundedFile("kaiwa.ptx", kMaxMessageFileBytes, &why);
+  if (!bytes) throw StartupError("\"kaiwa.ptx\" cannot be opened: " + why);
+  LineReader reader(std::move(*bytes));
 
   LineBuffer = reader.Next();
   int last = 0;
@@ -53,7 +54,7 @@ void Game::ReadMessages() {
   while (!first.empty() && (first.back() == ' ' || first.back() == '\t')) first.remove_suffix(1);
   auto [end, err] = std::from_chars(first.data(), first.data() + first.size(), last);
   if (first.empty() || err != std::errc() || end != first.data() + first.size())
-    throw StartupError("\"kaiwa.ptx\": line 1 (\"" + LineBuffer +
+    throw StartupError("\"kaiwa.ptx\": line 1 (\"" + Excerpt(LineBuffer) +
                        "\") is not a valid integer: it must give the number of the last message");
   ScratchB = last;
 

@@ -4,12 +4,13 @@
 // order is what keeps old saves meaningful.
 #include "world/map_file.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "creatures/creature_kinds.h"
+#include "platform/read_file.h"
 #include "shell/game.h"
 #include "world/tile_codes.h"
 
@@ -25,18 +26,16 @@ std::string RoomName(int room_x, int room_y) {
 }
 
 // Reads as much of the file as there is, up to the two layers; the count of
-// bytes read, or -1 when the file cannot be opened.
-int ReadMapBytes(Game& g, std::vector<unsigned char>& bytes) {
+// bytes read, or -1 with the reason in *why when the file cannot be read (a
+// folder, a pipe or a device in its place included: reading one would never
+// end or never come back).
+int ReadMapBytes(Game& g, std::vector<unsigned char>& bytes, std::string* why) {
   bytes.assign(kMapFileBytes, 0);
-  std::FILE* f = std::fopen(kMapFileName, "rb");
-  if (f == nullptr) {
-    g.FileHandle = -1;
-    return -1;
-  }
-  g.FileHandle = fileno(f);
-  std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return static_cast<int>(n);
+  auto read = ReadFileStart(kMapFileName, kMapFileBytes, why);
+  g.FileHandle = read ? 0 : -1;
+  if (!read) return -1;
+  std::copy(read->begin(), read->end(), bytes.begin());
+  return static_cast<int>(read->size());
 }
 
 // Adds a registry entry at index Cur, as long as the table has room; a world
@@ -92,12 +91,12 @@ void Game::LoadMap() {
   Cur = 0;
 
   std::vector<unsigned char> bytes;
-  int available = ReadMapBytes(*this, bytes);
+  std::string why;
+  int available = ReadMapBytes(*this, bytes, &why);
   if (available < 0) {
     if (starting)
-      throw StartupError(std::string("\"") + kMapFileName +
-                         "\" cannot be opened: the world map is missing or unreadable");
-    std::cerr << kMapFileName << ": cannot be opened; the world stays as it was\n";
+      throw StartupError(std::string("\"") + kMapFileName + "\" cannot be opened: " + why);
+    std::cerr << kMapFileName << ": cannot be opened: " << why << "; the world stays as it was\n";
     return;
   }
 

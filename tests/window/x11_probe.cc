@@ -35,14 +35,7 @@ double Now() {
   return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Display* d = XOpenDisplay(nullptr);
-  if (d == nullptr) {
-    std::fprintf(stderr, "x11-probe: no display\n");
-    return 2;
-  }
+int Probe(Display* d, int argc, char** argv) {
   if (argc == 5 && std::strcmp(argv[1], "wait") == 0) {
     int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
     double until = Now() + std::atof(argv[4]);
@@ -77,4 +70,19 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "usage: x11-probe wait W H SECONDS | close SECONDS\n");
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(nullptr);
+  if (d == nullptr) {
+    std::fprintf(stderr, "x11-probe: no display\n");
+    return 2;
+  }
+  // Closed on every road out: under LeakSanitizer an open display is a leak,
+  // and its report would turn the answer into a failure.
+  int status = Probe(d, argc, argv);
+  XCloseDisplay(d);
+  return status;
 }

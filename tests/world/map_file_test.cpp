@@ -123,7 +123,7 @@ TEST_F(MapFileTest, MissingOrOverfullMapStopsTheStart) {
     Simulator sim(KeyScript{}, 1);
     ADD_FAILURE() << "started without a map";
   } catch (const StartupError& e) {
-    EXPECT_STREQ(e.what(), "\"map.mpr\" cannot be opened: the world map is missing or unreadable");
+    EXPECT_STREQ(e.what(), "\"map.mpr\" cannot be opened: the file is missing");
   }
   EXPECT_EQ(StartupFailure(overfull.bytes()),
             "\"map.mpr\" is not a valid world map: it holds 202 locked doors and items, the game keeps 201 at most");
@@ -153,7 +153,7 @@ TEST_F(MapFileTest, ReloadInPlayKeepsGoingOnAMapThatWentBad) {
   data_.Remove("map.mpr");
   ::testing::internal::CaptureStderr();
   g.LoadMap();
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "map.mpr: cannot be opened; the world stays as it was\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "map.mpr: cannot be opened: the file is missing; the world stays as it was\n");
   EXPECT_EQ(g.SpawnLayer.At(0, 1, 8, 2), 78);
   EXPECT_EQ(Registry(g)[0], Entry(0, 0, 0, 0, 0));
 }

@@ -30,9 +30,9 @@ class HeadlessMediaPlayer : public MediaPlayer {
 
  protected:
   int BackendOpen(const std::string& file) override {
-    auto bytes = ReadWholeFile(file);
-    if (!bytes) throw MediaError("the file is missing or unreadable");
     std::string why;
+    auto bytes = ReadWholeFile(file, &why);
+    if (!bytes) throw MediaError(why);
     bool midi = file.size() >= 4 && (file.ends_with(".mid") || file.ends_with(".MID"));
     auto length = midi ? MidiLengthMs(*bytes, &why) : WavLengthMs(*bytes, &why);
     if (!length) throw MediaError(why);

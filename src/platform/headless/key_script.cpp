@@ -4,6 +4,9 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/excerpt.h"
+#include "platform/read_file.h"
+
 namespace miltea {
 
 namespace {
@@ -42,10 +45,10 @@ KeyScript KeyScript::Parse(const std::string& text) {
     std::string first, second, extra;
     if (!(words >> first)) continue;
     words >> second;
-    if (words >> extra) fail("unexpected \"" + extra + "\" after the keys");
+    if (words >> extra) fail("unexpected \"" + Excerpt(extra) + "\" after the keys");
 
     if (first == "seed") {
-      std::int64_t seed;
+      std::int64_t seed = 0;
       if (!script.changes_.empty()) fail("a seed line must come before the first tick line");
       if (script.seed) fail("a second seed line");
       if (second.empty() || !ParseNumber(second, seed) || seed < 0)
@@ -56,7 +59,7 @@ KeyScript KeyScript::Parse(const std::string& text) {
 
     Change change;
     if (!ParseNumber(first, change.tick) || change.tick < 1)
-      fail("\"" + first + "\" is not a tick number (1 or more)");
+      fail("\"" + Excerpt(first) + "\" is not a tick number (1 or more)");
     if (!script.changes_.empty() && change.tick <= script.changes_.back().tick)
       fail("tick " + first + " does not come after tick " + std::to_string(script.changes_.back().tick));
     if (second.empty()) fail("tick " + first + " has no keys (write - for none)");
@@ -69,13 +72,24 @@ KeyScript KeyScript::Parse(const std::string& text) {
         } else if (name.size() == 2 && name[0] == 'J' && name[1] >= '0' && name[1] <= '9') {
           change.keys.joystick.set(name[1] - '0');
         } else {
-          fail("unknown key \"" + name + "\" (keys: LEFT RIGHT UP DOWN Z X SPACE J0..J9, joined by +)");
+          fail("unknown key \"" + Excerpt(name) + "\" (keys: LEFT RIGHT UP DOWN Z X SPACE J0..J9, joined by +)");
         }
       }
     }
     script.changes_.push_back(std::move(change));
   }
   return script;
+}
+
+KeyScript KeyScript::Load(const std::string& path) {
+  std::string why;
+  auto text = ReadBoundedFile(path, kMaxKeyFileBytes, &why);
+  if (!text) throw KeyScriptError("cannot read the key file \"" + path + "\": " + why);
+  try {
+    return Parse(*text);
+  } catch (const KeyScriptError& e) {
+    throw KeyScriptError(path + ": " + e.what());
+  }
 }
 
 const HeldKeys& KeyScript::At(std::int64_t tick) const {

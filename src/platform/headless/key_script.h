@@ -10,6 +10,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -35,6 +36,10 @@ class KeyScript {
  public:
   // Throws KeyScriptError naming the line and the problem.
   static KeyScript Parse(const std::string& text);
+  // Reads and parses a key file (a regular file of at most kMaxKeyFileBytes);
+  // throws KeyScriptError with the file's name and the problem.
+  static KeyScript Load(const std::string& path);
+  static constexpr std::size_t kMaxKeyFileBytes = std::size_t{64} << 20;
 
   std::optional<std::uint64_t> seed;
   // Keys held on this tick (nothing before the first line).

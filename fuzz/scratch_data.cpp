@@ -1,0 +1,37 @@
+#include "scratch_data.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace miltea::fuzz {
+
+void EnterScratchDataFolder(const std::string& map) {
+  char pattern[] = "/tmp/miltea-fuzz-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) std::abort();
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& e : fs::directory_iterator(MILTEA_DATA_DIR))
+    if (e.is_regular_file()) fs::copy_file(e.path(), fs::path(pattern) / e.path().filename());
+  if (!map.empty()) fs::copy_file(map, fs::path(pattern) / "map.mpr", fs::copy_options::overwrite_existing);
+  fs::current_path(pattern);
+  // The folder goes when the process ends, also after a crash is reported.
+  static std::string folder = pattern;
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  });
+}
+
+void WriteFile(const std::string& name, const void* bytes, std::size_t size) {
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0 && std::fwrite(bytes, 1, size, f) != size) std::abort();
+  std::fclose(f);
+}
+
+void SilenceWarnings() { std::cerr.rdbuf(nullptr); }
+
+}  // namespace miltea::fuzz

@@ -1,0 +1,163 @@
+// Saving never destroys the save before it: a saving process killed at any
+// moment leaves the complete old record or the complete new one, and a save
+// into a full or read-only folder leaves the old file as it was and says why.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "save/save_file.h"
+#include "world/world_fixture.h"
+
+namespace miltea {
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string AsString(const SaveRecord& r) { return std::string(r.begin(), r.end()); }
+
+class CrashSafeSaveTest : public testing::WorldTest {
+ protected:
+  void SetUp() override {
+    Game& g = Start(testing::TestWorld());
+    sim_->Tick();
+    g.NewGame();
+    old_ = AsString(EncodeSaveRecord(g));
+    g.HeroX = 32, g.SwordNo = 3, g.Items[0] = 1;
+    new_ = AsString(EncodeSaveRecord(g));
+    ASSERT_NE(old_, new_);
+  }
+
+  // Runs `save` in a child process and returns its exit status and stderr.
+  std::pair<int, std::string> InChild(const std::function<bool()>& save) {
+    int err[2];
+    EXPECT_EQ(::pipe(err), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(err[1], 2);
+      ::_exit(save() ? 0 : 1);
+    }
+    ::close(err[1]);
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;) text.append(buf, n);
+    ::close(err[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+  }
+
+  std::string old_, new_;
+};
+
+TEST_F(CrashSafeSaveTest, AThousandKillsWhileSavingLeaveAWholeSaveEveryTime) {
+  Game& g = game();
+  std::mt19937 random(14);
+  int old_seen = 0, new_seen = 0;
+  for (int kill = 0; kill < 1000; ++kill) {
+    // Each round starts from a complete save; the child saves the other one,
+    // over and over, until it is killed.
+    const bool from_old = kill % 2 == 0;
+    {
+      std::ofstream(data_.path() + "/wbn0.usr", std::ios::binary) << (from_old ? old_ : new_);
+    }
+    SaveRecord next{};
+    const std::string& other = from_old ? new_ : old_;
+    std::copy(other.begin(), other.end(), next.begin());
+    DecodeSaveRecord(next, g);
+    pid_t child = ::fork();
+    if (child == 0) {
+      for (;;) WriteSaveFile(g, 0, nullptr);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    std::string after = Slurp(data_.path() + "/wbn0.usr");
+    ASSERT_TRUE(after == old_ || after == new_) << "kill " << kill << ": " << after.size() << " bytes";
+    (after == old_ ? old_seen : new_seen) += 1;
+  }
+  // Killed both before and after its first rename, many times each.
+  EXPECT_GT(old_seen, 50);
+  EXPECT_GT(new_seen, 50);
+}
+
+TEST_F(CrashSafeSaveTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
+  std::ofstream(data_.path() + "/wbn0.usr", std::ios::binary) << old_;
+  // A disk that fills up after 100 bytes: the file-size limit cuts the
+  // temporary file's write short, as a full disk would.
+  auto [status, err] = InChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return WriteSaveFile(game(), 0, nullptr);
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("the game was not saved: \"wbn0.usr.tmp\" cannot be written: File too large"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(Slurp(data_.path() + "/wbn0.usr"), old_);
+  EXPECT_FALSE(std::filesystem::exists(data_.path() + "/wbn0.usr.tmp"));
+}
+
+TEST_F(CrashSafeSaveTest, ASaveIntoAFullFolderLeavesTheOldFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "making a small full file system needs root";
+  std::string folder = data_.path() + "/full";
+  std::filesystem::create_directory(folder);
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0)
+    GTEST_SKIP() << "this machine does not let even root mount a tmpfs";
+  std::ofstream(folder + "/wbn0.usr", std::ios::binary) << old_;
+  {
+    std::ofstream filler(folder + "/filler", std::ios::binary);
+    std::string block(512, 'x');
+    for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
+  }
+  std::filesystem::current_path(folder);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(WriteSaveFile(game(), 0, nullptr));
+  std::string err = ::testing::internal::GetCapturedStderr();
+  std::filesystem::current_path(data_.path());
+  EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+  EXPECT_EQ(Slurp(folder + "/wbn0.usr"), old_);
+  EXPECT_EQ(::umount(folder.c_str()), 0);
+}
+
+TEST_F(CrashSafeSaveTest, ASaveIntoAReadOnlyFolderLeavesTheOldFile) {
+  // Both the working folder and the one saves move to then are read-only.
+  std::string xdg = data_.path() + "/xdg";
+  std::filesystem::create_directories(xdg + "/miltea");
+  std::ofstream(xdg + "/miltea/wbn0.usr", std::ios::binary) << old_;
+  for (const std::string& folder : {xdg + "/miltea", xdg, data_.path()}) ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  // Root writes anywhere: save as the unprivileged user "nobody" instead.
+  auto [status, err] = InChild([&] {
+    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return true;
+    return WriteSaveFile(game(), 0, nullptr);
+  });
+  for (const std::string& folder : {data_.path(), xdg, xdg + "/miltea"}) ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("wbn0.usr.tmp\" cannot be created: Permission denied"), std::string::npos) << err;
+  EXPECT_EQ(Slurp(xdg + "/miltea/wbn0.usr"), old_);
+}
+
+}  // namespace
+}  // namespace miltea
