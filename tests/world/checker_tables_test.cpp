@@ -34,7 +34,8 @@ using testing::MapBytes;
 using testing::WorldTest;
 
 // One line per row of the checker's tables: a tag, then numbers.
-constexpr const char* kDumpTables = R"(import sys
+constexpr const char* kDumpTables = R"(import os
+import sys
 sys.path.insert(0, sys.argv[1])
 import mapfile
 import rules
@@ -54,10 +55,9 @@ for (x, y), (col, row), _ in rules.BOSS_DOORWAYS:
     print("boss-doorway", x, y, col, row)
 for (x, y), col in rules.TRIGGERS:
     print("trigger", x, y, -1 if col is None else col)
-try:
-    import story
-except ImportError:
+if not os.path.exists(os.path.join(sys.argv[1], "story.py")):
     sys.exit(0)
+import story
 print("story")
 (x, y), (hero_x, hero_y) = story.NEW_GAME
 print("story-new-game", x, y, hero_x, hero_y)
