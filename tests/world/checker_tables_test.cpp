@@ -182,6 +182,15 @@ void ExpectSameRows(const std::set<Row>& tool, const std::set<Row>& game, const 
   EXPECT_THAT(only_tool, ::testing::IsEmpty()) << "the tool's rows the game lacks; columns: " << columns;
 }
 
+// The tests of the route checker's own story tables, over an empty map.
+class StoryTablesTest : public CheckerTablesTest {
+ protected:
+  void SetUp() override {
+    Start(MapBytes());
+    if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+  }
+};
+
 template <typename Visit>
 void EachRoom(Visit visit) {
   for (int x = 0; x < WorldLayer::kRoomsX; ++x)
@@ -229,9 +238,8 @@ TEST_F(CheckerTablesTest, ExitsAndTheRoomsWhereThePlaceChoosesAgreeWithTheGame) 
   ExpectSameRows(Rows("exit"), taken, "room left, room entered, where the hero arrives");
 }
 
-TEST_F(CheckerTablesTest, StoryExitsAgreeWithTheGameAtEveryStageItemAndPlace) {
-  Game& g = Start(MapBytes());
-  if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+TEST_F(StoryTablesTest, StoryExitsAgreeWithTheGameAtEveryStageItemAndPlace) {
+  Game& g = game();
   std::set<Row> game_rows;
   EachRoomAndStage([&](int x, int y, int stage) {
     for (int item = 0; item <= 2; ++item)
@@ -298,9 +306,8 @@ TEST_F(CheckerTablesTest, WhatTheStoryWritesIntoRoomsAgreesWithTheGame) {
 
 // Every room entered at every stage with an empty spawn layer: what the story
 // alone puts into the creature slots.
-TEST_F(CheckerTablesTest, StoryPlacementsOfCreaturesAgreeWithTheGame) {
-  Game& g = Start(MapBytes());
-  if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+TEST_F(StoryTablesTest, StoryPlacementsOfCreaturesAgreeWithTheGame) {
+  Game& g = game();
   std::set<Row> placed;
   EachRoomAndStage([&](int x, int y, int stage) {
     Enter(x, y, stage);
@@ -342,9 +349,8 @@ TEST_F(CheckerTablesTest, TriggerCellsAndStoryEventsAgreeWithTheGame) {
 // Up beside a character in every slot of every room at every stage: the
 // message the game answers with, and the stage the story has reached once
 // the message is read.
-TEST_F(CheckerTablesTest, TalksAgreeWithTheGame) {
-  Game& g = Start(MapBytes());
-  if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+TEST_F(StoryTablesTest, TalksAgreeWithTheGame) {
+  Game& g = game();
   std::set<Row> talks;
   EachRoomAndStage([&](int x, int y, int stage) {
     for (int slot = 0; slot < kCreatureSlots; ++slot) {
@@ -361,9 +367,7 @@ TEST_F(CheckerTablesTest, TalksAgreeWithTheGame) {
   ExpectSameRows(Rows("story-talk"), talks, "room, slot, stage, then the message and the new stage (-1: none)");
 }
 
-TEST_F(CheckerTablesTest, OpenedDoorsAndSpawnKindsAgreeWithTheGame) {
-  Start(MapBytes());
-  if (!HasStoryTables()) GTEST_SKIP() << "no tools/world/story.py";
+TEST_F(StoryTablesTest, OpenedDoorsAndSpawnKindsAgreeWithTheGame) {
   std::set<Row> doors, kinds;
   for (int door = 224; door <= 228; ++door) doors.insert({door, OpenedDoorCode(door)});
   for (int code = 0; code < 256; ++code) kinds.insert({code, code >= 1 && code <= 199 ? KindOfSpawnCode(code) : 0});
