@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gfx/png_writer.h"
+#include "app/sim_help.h"
 #include "app/simulator.h"
 
 namespace {
@@ -45,6 +46,10 @@ Options ParseOptions(int argc, char** argv) {
       if (i + 1 >= argc) Usage(arg + " needs a value");
       return argv[++i];
     };
+    if (arg == "--help" || arg == "-h") {
+      std::cout << miltea::SimHelp();
+      std::exit(0);
+    }
     if (arg == "--ticks") o.ticks = Number(arg, value(), 0);
     else if (arg == "--keys") o.keys_file = value();
     else if (arg == "--seed") o.seed = static_cast<std::uint64_t>(Number(arg, value(), 0));

@@ -1,0 +1,231 @@
+// What the game works out before a window opens: the window's scale, the
+// command line, the data folder, the settings file and the player's folders.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/command_line.h"
+#include "app/data_folder.h"
+#include "app/settings.h"
+#include "app/user_folders.h"
+#include "platform/window_scale.h"
+
+namespace miltea {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WindowScaleTest, TheLargestWholeScaleInFourFifthsOfTheDesktop) {
+  struct Case {
+    int width, height, start, largest;
+  } cases[] = {
+      {800, 600, 1, 1},     {1024, 768, 1, 2},    {1366, 768, 1, 2},  {1920, 1080, 2, 2},
+      {2560, 1440, 3, 3},   {3840, 2160, 4, 5},   {320, 200, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StartScale(c.width, c.height), c.start) << c.width << "x" << c.height;
+    EXPECT_EQ(LargestScale(c.width, c.height), c.largest) << c.width << "x" << c.height;
+  }
+}
+
+TEST(WindowScaleTest, ThePictureSitsCentredWithBlackBarsAtAWholeScale) {
+  struct Case {
+    int width, height;
+    PictureRect want;
+  } cases[] = {
+      {512, 384, {1, 0, 0, 512, 384}},
+      {1920, 1080, {2, 448, 156, 1024, 768}},   // fullscreen on 1080p: bars on all sides
+      {1100, 1200, {2, 38, 216, 1024, 768}},    // too narrow for 3 although tall enough
+      {2560, 1440, {3, 512, 144, 1536, 1152}},
+      {400, 300, {1, -56, -42, 512, 384}},      // smaller than the picture: cropped evenly
+  };
+  for (const Case& c : cases) {
+    PictureRect r = FitPicture(c.width, c.height);
+    EXPECT_EQ(r.scale, c.want.scale) << c.width << "x" << c.height;
+    EXPECT_EQ(r.x, c.want.x) << c.width << "x" << c.height;
+    EXPECT_EQ(r.y, c.want.y) << c.width << "x" << c.height;
+    EXPECT_EQ(r.width, c.want.width);
+    EXPECT_EQ(r.height, c.want.height);
+  }
+  PictureRect splash = FitPicture(1200, 450, 400, 150);
+  EXPECT_EQ(splash.scale, 3);
+}
+
+TEST(CommandLineTest, GoodOptions) {
+  CommandLine line = ParseCommandLine({"--data-dir", "d", "--save-dir=s", "--scale", "3", "--fullscreen",
+                                       "--record", "out.keys", "--play=in.keys"});
+  ASSERT_EQ(line.action, CommandLine::Action::kRun) << line.problem;
+  EXPECT_EQ(line.options.data_dir, "d");
+  EXPECT_EQ(line.options.save_dir, "s");
+  EXPECT_EQ(line.options.scale, 3);
+  EXPECT_EQ(line.options.fullscreen, true);
+  EXPECT_EQ(line.options.record_file, "out.keys");
+  EXPECT_EQ(line.options.play_file, "in.keys");
+
+  EXPECT_EQ(ParseCommandLine({"--fullscreen", "--window"}).options.fullscreen, false) << "the last one wins";
+  EXPECT_FALSE(ParseCommandLine({}).options.fullscreen.has_value());
+  EXPECT_FALSE(ParseCommandLine({}).options.scale.has_value());
+}
+
+TEST(CommandLineTest, HelpAndVersionWinOverWhatFollows) {
+  EXPECT_EQ(ParseCommandLine({"--help"}).action, CommandLine::Action::kHelp);
+  EXPECT_EQ(ParseCommandLine({"-h", "--nonsense"}).action, CommandLine::Action::kHelp);
+  EXPECT_EQ(ParseCommandLine({"--version"}).action, CommandLine::Action::kVersion);
+  EXPECT_NE(GameHelp().find("--save-dir DIR"), std::string::npos);
+  EXPECT_EQ(GameVersion().rfind("miltea ", 0), 0u);
+}
+
+TEST(CommandLineTest, BadOptionsAreRefusedInOneLine) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},          {"-x"},                {"stray"},           {"--scale"},
+      {"--scale", "0"},     {"--scale", "17"},     {"--scale", "2x"},   {"--scale="},
+      {"--data-dir"},       {"--save-dir="},       {"--record"},        {"--fullscreen=yes"},
+      {"--help=1"},         {"--record", "a", "--play", "a"},
+  };
+  for (const auto& args : bad) {
+    CommandLine line = ParseCommandLine(args);
+    EXPECT_EQ(line.action, CommandLine::Action::kRefuse) << args[0];
+    EXPECT_FALSE(line.problem.empty()) << args[0];
+    EXPECT_EQ(line.problem.find('\n'), std::string::npos) << line.problem;
+  }
+}
+
+class FolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/miltea-desktop-XXXXXX";
+    root_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  void MakeData(const std::string& folder) {
+    fs::create_directories(folder);
+    std::ofstream(folder + "/map.mpr") << "x";
+    std::ofstream(folder + "/kaiwa.ptx") << "x";
+  }
+  std::string root_;
+};
+
+TEST_F(FolderTest, DataIsLookedForBesideTheProgramThenInTheWorkingFolder) {
+  EXPECT_EQ(DataFolderCandidates("", "/usr/bin", "../share/miltea", "/home/mimo"),
+            (std::vector<std::string>{"/usr/share/miltea", "/usr/bin/data", "/home/mimo"}));
+  EXPECT_EQ(DataFolderCandidates("", "", "../share/miltea", "/home/mimo"), (std::vector<std::string>{"/home/mimo"}));
+  EXPECT_EQ(DataFolderCandidates("", "/w/build", "../share/miltea", "/w/build/data"),
+            (std::vector<std::string>{"/w/share/miltea", "/w/build/data"}))
+      << "a folder is tried once";
+  EXPECT_EQ(DataFolderCandidates("mine", "/usr/bin", "../share/miltea", "/home/mimo"),
+            (std::vector<std::string>{"/home/mimo/mine"}))
+      << "a named folder is the only one";
+  EXPECT_EQ(DataFolderCandidates("/opt/m/", "/usr/bin", "../share/miltea", "/home/mimo"),
+            (std::vector<std::string>{"/opt/m"}));
+}
+
+TEST_F(FolderTest, TheFirstFolderHoldingTheDataWinsAndEveryFolderTriedIsNamed) {
+  const std::string bin = root_ + "/prefix/bin", installed = root_ + "/prefix/share/miltea";
+  const std::string work = root_ + "/work";
+  fs::create_directories(bin);
+  MakeData(work);
+  auto candidates = DataFolderCandidates("", bin, "../share/miltea", work);
+
+  DataFolderSearch search = FindDataFolder(candidates);
+  EXPECT_EQ(search.found, work);
+  EXPECT_EQ(search.tried.size(), 3u);
+
+  MakeData(installed);
+  EXPECT_EQ(FindDataFolder(candidates).found, installed);
+
+  fs::remove(installed + "/kaiwa.ptx");  // half a data folder does not count
+  fs::remove(work + "/map.mpr");
+  DataFolderSearch none = FindDataFolder(candidates);
+  EXPECT_EQ(none.found, "");
+  std::string message = NoDataFolderMessage(none);
+  for (const std::string& folder : candidates) EXPECT_NE(message.find(folder), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), std::string::npos);
+}
+
+TEST(SettingsTest, WrittenTextReadsBackTheSame) {
+  Settings s;
+  s.scale = 3;
+  s.fullscreen = true;
+  s.music_volume = 40;
+  s.effect_volume = 0;
+  s.soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+  s.pause_on_focus_loss = true;
+  std::vector<std::string> problems;
+  EXPECT_EQ(ParseSettings(FormatSettings(s), &problems), s);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(ParseSettings(FormatSettings(Settings{}), &problems), Settings{});
+  EXPECT_FALSE(Settings{}.pause_on_focus_loss) << "the game never paused by itself";
+}
+
+TEST(SettingsTest, ADamagedLineCostsOnlyThatLine) {
+  std::vector<std::string> problems;
+  Settings s = ParseSettings(
+      "scale = 2\n"
+      "fullscreen = perhaps\n"
+      "music_volume = 250\n"
+      "effect_volume = 60   # quieter\n"
+      "colour = blue\n"
+      "garbage without an equals sign\n"
+      "\xff\xfe binary = \x01\n",
+      &problems);
+  EXPECT_EQ(s.scale, 2);
+  EXPECT_FALSE(s.fullscreen);
+  EXPECT_EQ(s.music_volume, 100);
+  EXPECT_EQ(s.effect_volume, 60);
+  ASSERT_EQ(problems.size(), 5u);
+  EXPECT_EQ(problems[0].rfind("line 2: ", 0), 0u) << problems[0];
+}
+
+TEST_F(FolderTest, SettingsSavedAreLoadedAgainAndAMissingFileIsTheDefaults) {
+  const std::string folder = root_ + "/config/miltea";
+  EXPECT_EQ(LoadSettings(folder), Settings{});
+  Settings s;
+  s.music_volume = 20;
+  s.scale = 4;
+  std::string why;
+  ASSERT_TRUE(SaveSettings(folder, s, &why)) << why;
+  EXPECT_EQ(LoadSettings(folder), s);
+  EXPECT_FALSE(fs::exists(folder + "/settings.conf.tmp"));
+
+  std::ofstream(root_ + "/file") << "x";  // a file where the folder should be
+  EXPECT_FALSE(SaveSettings(root_ + "/file/miltea", s, &why));
+  EXPECT_FALSE(why.empty());
+}
+
+TEST(SettingsTest, VolumeStepsGoRoundInFifths) {
+  struct Case {
+    int from;
+    bool up;
+    int to;
+  } cases[] = {{100, false, 80}, {80, false, 60}, {20, false, 0}, {0, false, 100}, {50, false, 40},
+               {0, true, 20},    {90, true, 100}, {100, true, 0}, {55, true, 60}};
+  for (const Case& c : cases) EXPECT_EQ(StepVolume(c.from, c.up), c.to) << c.from << (c.up ? " up" : " down");
+}
+
+TEST(UserFoldersTest, ConfigAndPicturesFollowTheXdgConventions) {
+  EXPECT_EQ(ConfigFolder("/x/config", "/home/mimo"), "/x/config/miltea");
+  EXPECT_EQ(ConfigFolder("relative", "/home/mimo"), "/home/mimo/.config/miltea");
+  EXPECT_EQ(ConfigFolder(nullptr, nullptr), "");
+
+  const std::string user_dirs = "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  EXPECT_EQ(PicturesFolder("/shots", user_dirs, "/home/mimo"), "/shots");
+  EXPECT_EQ(PicturesFolder(nullptr, user_dirs, "/home/mimo"), "/home/mimo/Bilder");
+  EXPECT_EQ(PicturesFolder(nullptr, "XDG_PICTURES_DIR=\"/srv/pics\"\n", "/home/mimo"), "/srv/pics");
+  EXPECT_EQ(PicturesFolder(nullptr, "XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/mimo"), "/home/mimo/Pictures");
+  EXPECT_EQ(PicturesFolder(nullptr, "", "/home/mimo"), "/home/mimo/Pictures");
+  EXPECT_EQ(PicturesFolder(nullptr, "", nullptr), "");
+
+  std::tm t{};
+  t.tm_year = 124;
+  t.tm_mon = 4;
+  t.tm_mday = 1;
+  t.tm_hour = 9;
+  t.tm_min = 3;
+  t.tm_sec = 7;
+  EXPECT_EQ(ScreenshotName(t), "miltea-2024-05-01-090307.png");
+}
+
+}  // namespace
+}  // namespace miltea

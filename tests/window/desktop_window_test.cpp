@@ -1,0 +1,167 @@
+// The game as a player and a packager meet it: without a display, with a key
+// file recorded in the window and played back in the simulator, and
+// installed under a prefix and started from another folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/key_recorder.h"
+#include "app/simulator.h"
+
+namespace miltea {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Shell(const std::string& cmd) {
+  int raw = std::system(cmd.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A scratch folder that also stands for the player's home, so no test reads
+// or writes the real settings, saves or pictures.
+class ScratchHome {
+ public:
+  ScratchHome() {
+    char pattern[] = "/tmp/miltea-home-XXXXXX";
+    path_ = mkdtemp(pattern);
+  }
+  ~ScratchHome() { fs::remove_all(path_); }
+  const std::string& path() const { return path_; }
+  std::string Env() const {
+    return "HOME=" + path_ + " XDG_CONFIG_HOME=" + path_ + "/config XDG_DATA_HOME=" + path_ +
+           "/data SDL_AUDIODRIVER=dummy ";
+  }
+
+ private:
+  std::string path_;
+};
+
+bool HaveXvfb() { return Shell("command -v xvfb-run >/dev/null") == 0; }
+
+// Starts COMMAND under a virtual X display, waits for the 512x384 game
+// window, lets it run SECONDS more and closes it as the title bar's button
+// does; the game's status, or 11 (no window), 13 (did not close), 124.
+int RunInWindow(const std::string& command, int seconds, const std::string& log) {
+  std::string probe = MILTEA_X11_PROBE;
+  std::string script = command + " & game=$!; " + probe + " wait 512 384 30 || { kill -9 $game; exit 11; }; sleep " +
+                       std::to_string(seconds) + "; for i in $(seq 40); do " + probe +
+                       " close 2; sleep 0.5; kill -0 $game 2>/dev/null || break; done; "
+                       "kill -0 $game 2>/dev/null && { kill -9 $game; exit 13; }; wait $game; exit $?";
+  return Shell("timeout -k 5 120 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '" + script + "' >" + log + " 2>&1");
+}
+
+TEST(DesktopTest, WithoutADisplayTheGameSaysSoAndEnds) {
+  ScratchHome home;
+  const std::string err = home.path() + "/err";
+  auto start = std::chrono::steady_clock::now();
+  int status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + home.Env() + "timeout 10 " +
+                     MILTEA_GAME + " 2>" + err);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(Read(err).find("no display"), std::string::npos) << Read(err);
+  RecordProperty("seconds_to_exit", std::to_string(seconds));
+  std::cerr << "without a display the game ended after " << seconds << " s\n";
+
+  // A bad option is refused before anything else, display or not.
+  status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + home.Env() + MILTEA_GAME + " --colour blue 2>" + err);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(Read(err), "miltea: unknown option \"--colour\" (see miltea --help)\n");
+  EXPECT_EQ(Shell(std::string(MILTEA_GAME) + " --help >/dev/null"), 0);
+  EXPECT_EQ(Shell(std::string(MILTEA_SIM) + " --help | grep -q SpecialState"), 0);
+}
+
+// The recording's last line names its last tick and the state after it; the
+// simulator, given the same file, must reach the same state.
+void ExpectTheSimulatorReachesTheRecordedState(const std::string& recording) {
+  std::string text = Read(recording);
+  std::smatch end;
+  ASSERT_TRUE(std::regex_search(text, end, std::regex("# ended after tick ([0-9]+), state ([0-9a-f]+)"))) << text;
+  const std::int64_t ticks = std::stoll(end[1]);
+  ASSERT_GT(ticks, 10) << "the session was too short to show anything";
+  KeyScript keys = KeyScript::Parse(text);
+  ASSERT_TRUE(keys.seed.has_value()) << "a recording carries its seed";
+  std::string previous = fs::current_path();
+  fs::current_path(MILTEA_DATA_DIR);  // the data the game found beside itself
+  Simulator sim(keys, *keys.seed);
+  for (std::int64_t t = 0; t < ticks; ++t) sim.Advance();
+  fs::current_path(previous);
+  EXPECT_EQ(EndOfRecording(ticks, StateDigest(sim.game())), end[0].str());
+}
+
+TEST(DesktopTest, ASessionRecordedInTheWindowReplaysInTheSimulator) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  ScratchHome home;
+  const std::string dir = home.path();
+  // Played keys: through the intro and the title into the first room.
+  std::ofstream(dir + "/play.keys") << "seed 7\n1 -\n4 Z\n5 -\n8 Z\n9 -\n12 Z\n13 -\n16 SPACE\n17 -\n"
+                                       "20 Z\n21 RIGHT\n30 RIGHT+Z\n32 LEFT\n40 -\n";
+  int status = RunInWindow(home.Env() + MILTEA_GAME + " --play " + dir + "/play.keys --record " + dir + "/a.keys",
+                           4, dir + "/a.log");
+  ASSERT_EQ(status, 0) << Read(dir + "/a.log");
+  ExpectTheSimulatorReachesTheRecordedState(dir + "/a.keys");
+  // What was played is what was recorded.
+  KeyScript played = KeyScript::Parse(Read(dir + "/play.keys"));
+  KeyScript recorded = KeyScript::Parse(Read(dir + "/a.keys"));
+  EXPECT_EQ(recorded.seed, 7u);
+  for (std::int64_t t = 1; t <= 40; ++t) EXPECT_EQ(KeyNames(recorded.At(t)), KeyNames(played.At(t))) << t;
+
+  // From the keyboard (nothing pressed) with the clock's seed: the seed line
+  // is what makes the replay the same.
+  status = RunInWindow(home.Env() + MILTEA_GAME + " --record b.keys", 3, dir + "/b.log");
+  ASSERT_EQ(status, 0) << Read(dir + "/b.log");
+  ExpectTheSimulatorReachesTheRecordedState(fs::current_path().string() + "/b.keys");
+  fs::remove("b.keys");
+}
+
+TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAnywhere) {
+  ScratchHome home;
+  const std::string prefix = home.path() + "/prefix";
+  ASSERT_EQ(Shell("cmake --install " MILTEA_BUILD_DIR " --prefix " + prefix + " >" + home.path() + "/install.log 2>&1"), 0)
+      << Read(home.path() + "/install.log");
+  for (const char* file :
+       {"bin/miltea", "share/miltea/map.mpr", "share/miltea/kaiwa.ptx", "share/miltea/oto1.wav",
+        "share/miltea/oto6.wav", "share/miltea/music_a.mid", "share/miltea/music_d.mid",
+        "share/applications/miltea.desktop", "share/metainfo/io.github.miltea.Miltea.metainfo.xml",
+        "share/icons/hicolor/48x48/apps/miltea.png", "share/icons/hicolor/256x256/apps/miltea.png",
+        "share/man/man6/miltea.6", "share/doc/miltea/COPYING"}) {
+    EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
+  }
+  EXPECT_FALSE(fs::exists(prefix + "/share/miltea/wbn0.usr")) << "no save of the build folder is installed";
+  EXPECT_EQ(Shell(prefix + "/bin/miltea --version | grep -qx 'miltea [0-9.]*'"), 0);
+  EXPECT_NE(Read(prefix + "/share/metainfo/io.github.miltea.Miltea.metainfo.xml").find("release version=\"0"),
+            std::string::npos);
+
+  if (Shell("command -v desktop-file-validate >/dev/null && command -v appstreamcli >/dev/null") != 0) {
+    ADD_FAILURE() << "desktop-file-validate or appstreamcli is missing (./run installs them)";
+  } else {
+    EXPECT_EQ(Shell("desktop-file-validate " + prefix + "/share/applications/miltea.desktop"), 0);
+    EXPECT_EQ(Shell("appstreamcli validate --no-net " + prefix +
+                    "/share/metainfo/io.github.miltea.Miltea.metainfo.xml >/dev/null"),
+              0);
+  }
+
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  // Started from a folder that holds nothing of the game.
+  int status = RunInWindow("cd " + home.path() + " && " + home.Env() + prefix + "/bin/miltea", 1,
+                           home.path() + "/game.log");
+  EXPECT_EQ(status, 0) << Read(home.path() + "/game.log");
+}
+
+}  // namespace
+}  // namespace miltea
