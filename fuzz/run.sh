@@ -21,6 +21,8 @@ targets=("$@")
 build="${MILTEA_FUZZ_BUILD:-build-fuzz}"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DMILTEA_FUZZ=ON -DMILTEA_SANITIZE=ON >/dev/null
+# Absolute: the targets change into a scratch data folder as they start.
+build="$(realpath "$build")"
 cmake --build "$build" --target fuzz_targets >/dev/null
 world="$build/generated/world/test_world.mpr"
 rm -rf "$build/seeds"

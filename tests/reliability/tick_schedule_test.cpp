@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint64_t kHourMs = 60 * 60 * 1000;
 
-struct Run {
+struct Schedule {
   std::int64_t ticks = 0;
   int most_at_once = 0;
   std::int64_t longest_gap_ms = 0;  // between two wakes that ran a tick
@@ -21,9 +21,9 @@ struct Run {
 // The window loop as the clock sees it: it sleeps until the next tick is due,
 // but wakes only on a presented frame (every 1000/hz ms, the clock read in
 // whole milliseconds), and now and then the machine stalls for `stall_ms`.
-Run RunFor(std::uint64_t duration_ms, int hz, std::uint32_t clock_start, int stall_every_ms = 0,
+Schedule RunFor(std::uint64_t duration_ms, int hz, std::uint32_t clock_start, int stall_every_ms = 0,
            int stall_ms = 0) {
-  Run run;
+  Schedule run;
   TickSchedule schedule(clock_start, 100);
   std::uint64_t frame = 0, next_stall = stall_every_ms, last_tick_at = 0;
   for (;;) {
@@ -51,7 +51,7 @@ Run RunFor(std::uint64_t duration_ms, int hz, std::uint32_t clock_start, int sta
 
 TEST(TickScheduleTest, AnHourIsExactly36000TicksAtEveryFrameRate) {
   for (int hz : {60, 75, 144}) {
-    Run run = RunFor(kHourMs, hz, 5000);
+    Schedule run = RunFor(kHourMs, hz, 5000);
     EXPECT_EQ(run.ticks, 36000) << hz << " Hz";
     EXPECT_EQ(run.most_at_once, 1) << hz << " Hz";
     EXPECT_LE(run.longest_gap_ms, 100 + 1000 / hz + 1) << hz << " Hz";
@@ -61,7 +61,7 @@ TEST(TickScheduleTest, AnHourIsExactly36000TicksAtEveryFrameRate) {
 TEST(TickScheduleTest, AfterAStallAFewTicksCatchUpAndThenTheBeatResumes) {
   for (int stall : {150, 250, 400, 1000, 2000})
     for (int hz : {60, 144}) {
-      Run run = RunFor(kHourMs, hz, 0, 60'000, stall);
+      Schedule run = RunFor(kHourMs, hz, 0, 60'000, stall);
       EXPECT_LE(run.most_at_once, TickSchedule::kMaxCatchUp) << stall << " ms at " << hz << " Hz";
       // Each stall loses what it holds beyond the catch-up, nothing more.
       std::int64_t missed = stall / 100, lost = std::max<std::int64_t>(0, missed - TickSchedule::kMaxCatchUp);
@@ -73,7 +73,7 @@ TEST(TickScheduleTest, AfterAStallAFewTicksCatchUpAndThenTheBeatResumes) {
 
 TEST(TickScheduleTest, TheCounterWrappingInTheHourChangesNothing) {
   for (std::uint32_t start : {0xFFFFFFFFu - 30'000, 0xFFFFFFFFu - 99, 0xFFFFFFFFu}) {
-    Run run = RunFor(kHourMs, 60, start);
+    Schedule run = RunFor(kHourMs, 60, start);
     EXPECT_EQ(run.ticks, 36000) << start;
     EXPECT_EQ(run.most_at_once, 1) << start;
   }
