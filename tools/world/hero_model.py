@@ -46,10 +46,20 @@ class Room:
         self.characters = tuple(characters)  # (slot, x, y) of kinds 1..24, in slot order
         self.triggers = triggers             # {(col, row)} with spawn code 255
         self.has_water = any(is_water(t) for t in tiles)
+        # The codes with their one-cell border, and the classes, by
+        # (row + 1) * WIDE + col + 1: the hot loop of the checker reads these.
+        codes = [0] * (WIDE * (ROWS + 2))
+        for row in range(ROWS):
+            for col in range(COLS):
+                codes[(row + 1) * WIDE + col + 1] = tiles[row * COLS + col]
+        self.codes = codes
+        self.solids = [is_solid(t) for t in codes]
+        self.ladders = [is_ladder(t) for t in codes]
+        self.bearers = [is_solid(t) or is_ladder(t) for t in codes]
 
     def tile(self, col, row):
-        if 0 <= col < COLS and 0 <= row < ROWS:
-            return self.tiles[row * COLS + col]
+        if -1 <= col <= COLS and -1 <= row <= ROWS:
+            return self.codes[(row + 1) * WIDE + col + 1]
         return 0
 
     def solid(self, col, row):
@@ -69,79 +79,84 @@ class Room:
         return None
 
 
+WIDE = COLS + 2
+
+
 def tick(room, x, y, js, direction, up_held, jump_held):
     """One tick of movement.  Returns (state, events): state is (x, y, js)
     when the hero is still in this room at the end of the tick, else None;
     events lists what happened: an EDGE or DOORWAY_UP ending the tick, a TALK,
     a DOOR pushed, and ("trigger", col, row) when the tick ends with the hero
     on a story trigger cell (the game then calls its story event)."""
+    codes, solids, ladders, bearers = room.codes, room.solids, room.ladders, room.bearers
     events = []
-    step, cur = x // 32, y // 32
-    sa, sb = x % 32 != 0, y % 32 != 0
+    step, cur = x >> 5, y >> 5
+    sa, sb = x & 31 != 0, y & 31 != 0
     if js == 0 and jump_held:
         js = 2
+    at = (cur + 1) * WIDE + step + 1          # the cell (step, cur)
 
-    if direction in (LEFT, RIGHT):
+    if direction == LEFT or direction == RIGHT:
         dx = -8 if direction == LEFT else 8
         nx = x + dx
         if nx < 0:
             return None, [(EDGE, -1, 0, RIGHTMOST_X, y, js)]
         if nx > RIGHTMOST_X:
             return None, [(EDGE, 1, 0, 0, y, js)]
-        ahead = step if direction == LEFT else step + 1
-        wall = step - 1 if direction == LEFT else step + 1
-        if is_door(room.tile(ahead, cur)):
-            events.append((DOOR, ahead, cur))
-        elif not sa and (room.solid(wall, cur) or (sb and room.solid(wall, cur + 1))):
+        ahead = at if direction == LEFT else at + 1
+        wall = at - 1 if direction == LEFT else at + 1
+        if 224 <= codes[ahead] <= 228:
+            events.append((DOOR, step if direction == LEFT else step + 1, cur))
+        elif not sa and (solids[wall] or (sb and solids[wall + WIDE])):
             pass
         else:
             x = nx
     elif direction == UP:
-        if not sa and room.tile(step, cur) == DOORWAY:
+        if not sa and codes[at] == DOORWAY:
             return None, [(DOORWAY_UP, x, y, js)]
         slot = room.character_beside(x, y)
         if slot is not None:
             return (x, y, js), [(TALK, slot)]
-        if not sa and (room.ladder(step, cur) or (sb and room.ladder(step, cur + 1))):
+        if not sa and (ladders[at] or (sb and ladders[at + WIDE])):
             y -= 8
             if y < 0:
                 return None, [(EDGE, 0, -1, x, LOWEST_Y, js)]
-            if not sb and room.solid(step, cur - 1):
+            if not sb and solids[at - WIDE]:
                 y += 8
     elif direction == DOWN:
-        if not sa and (room.ladder(step, cur) or room.ladder(step, cur + 1)
-                       or (sb and room.ladder(step, cur - 1))):
+        if not sa and (ladders[at] or ladders[at + WIDE] or (sb and ladders[at - WIDE])):
             y += 8
             if y > LOWEST_Y:
                 return None, [(EDGE, 0, 1, x, 0, js)]
-            if not sb and room.solid(step, cur + 1):
+            if not sb and solids[at + WIDE]:
                 y -= 8
 
     # Vertical motion, from a fresh look at where the move left him.
-    step, cur = x // 32, y // 32
-    sa = x % 32 != 0
-    supported = (room.bears(step, cur + 1) or (sa and room.bears(step + 1, cur + 1))
-                 or room.ladder(step, cur) or (sa and room.ladder(step + 1, cur)))
-    if supported:
+    step, cur = x >> 5, y >> 5
+    sa = x & 31 != 0
+    at = (cur + 1) * WIDE + step + 1
+    below = at + WIDE
+    if bearers[below] or (sa and bearers[below + 1]) or ladders[at] or (sa and ladders[at + 1]):
         if js == 1:
             js = 0
     elif js < 2:
         js = 1
         y += 16
-        below = y // 32 + 1
-        if y % 32 > 0 and (room.bears(step, below) or (sa and room.bears(step + 1, below))):
+        land = ((y >> 5) + 2) * WIDE + step + 1
+        if y & 31 and (bearers[land] or (sa and bearers[land + 1])):
             y -= 8
             js = 10
-    if room.solid(step, cur) or (sa and room.solid(step + 1, cur)):
+    if solids[at] or (sa and solids[at + 1]):
         y += 16
-    step, cur = x // 32, y // 32
+    cur = y >> 5
     trigger_row = cur
-    if is_water(room.tile(step, cur)) and (not sa or room.tile(step + 1, cur) >= 197):
+    at = (cur + 1) * WIDE + step + 1 if 0 <= cur <= ROWS else None
+    if at is not None and 197 <= codes[at] <= 199 and (not sa or codes[at + 1] >= 197):
         if 1 <= js <= 9:
             y -= 8
         if up_held and js != 2:
             y -= 16
-            if room.solid(step, cur) or (sa and room.solid(step + 1, cur)):
+            if solids[at] or (sa and solids[at + 1]):
                 y += 16
         js = 0
     if js == 10:
@@ -150,14 +165,14 @@ def tick(room, x, y, js, direction, up_held, jump_held):
         return None, events + [(EDGE, 0, -1, x, LOWEST_Y, js)]
     if y > LOWEST_Y:
         return None, events + [(EDGE, 0, 1, x, 0, js)]
-    if js == 2 and (room.solid(step, cur - 1) or (sa and room.solid(step + 1, cur - 1))):
+    if js == 2 and (solids[at - WIDE] or (sa and solids[at - WIDE + 1])):
         js = 1
-    if js in (2, 3):
+    if js == 2 or js == 3:
         y -= 16
         js += 1
         if y < 0:
             return None, events + [(EDGE, 0, -1, x, LOWEST_Y, 0)]
-    elif js in (4, 5):
+    elif js == 4 or js == 5:
         js += 1
     elif js == 6:
         js = 1

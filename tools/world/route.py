@@ -30,7 +30,13 @@ keys             the keys fall short: whatever doors the hero opens first,
                  more than five keys (a sixth is lost);
 leak             an edge between two rooms is open on one side only: the
                  hero would come into the next room inside its wall;
-ending           the ending's figures do not stand on a floor.
+ending           the ending's figures do not stand on a floor, or a scene of
+                 the ending would show a creature that is no figure;
+creatures        an ordinary enemy kind (33..60) is missing from the world, a
+                 fish does not swim in water between walls, or a walker
+                 does not stand on a floor;
+save-points      no save point in the village, or none in the room before a
+                 fight.
 """
 
 import mapfile
@@ -41,9 +47,23 @@ from hero_model import INPUTS, EDGE, DOORWAY_UP, TALK, DOOR
 LAST_STAGE = 17
 
 
+def check(world, until=LAST_STAGE):
+    """Every fault of the route, as Faults (they print like the world
+    checker's problems); `until` stops the story after that stage."""
+    return RouteCheck(world).run(until)
+
+
 class Fault:
     def __init__(self, rule, stage, room, text, cell=None):
         self.rule, self.stage, self.room, self.text, self.cell = rule, stage, room, text, cell
+
+    def format(self, where=None):
+        """The fault as the world checker prints it, with the source line of
+        the cell when the world came from its source."""
+        located = None
+        if where and self.room is not None and self.cell is not None:
+            located = where(*self.room, *self.cell, "spawns" if self.rule == "creatures" else "tiles")
+        return str(self) + (f" [{located}]" if located else "")
 
     def __str__(self):
         where = f"stage {self.stage}, " if self.stage is not None else ""
@@ -59,12 +79,14 @@ def place(x, y):
 
 class Rooms:
     """Rooms as the hero meets them, and the moves within them, computed
-    once for each different room picture and kept."""
+    once for each different room picture and kept (for every check made in
+    this run: a room's moves follow from its picture alone)."""
+
+    _models = {}
+    _moves = {}
 
     def __init__(self, world):
         self.world = world
-        self._models = {}
-        self._moves = {}
         self.triggers = {}
         for rx in range(mapfile.ROOMS_X):
             for ry in range(mapfile.ROOMS_Y):
@@ -90,21 +112,27 @@ class Rooms:
 
     def moves(self, model, state):
         """Every outcome of one tick from state (x, y, js), all key
-        combinations: a list of (next state or None, events)."""
+        combinations: (plain, special), plain the places in the room reached
+        without any event, special a list of (next state or None, events)."""
         cache = self._moves[id(model)]
         found = cache.get(state)
         if found is None:
-            seen = set()
-            found = []
+            plain, special, seen = [], [], set()
             x, y, js = state
             for direction, up, jump in INPUTS:
                 if jump and js != 0 or up and direction != hero_model.UP and not model.has_water:
                     continue    # the jump key starts jumps only; Up beside Left/Right only swims
-                nxt, events = hero_model.tick(model, *state, direction, up, jump)
-                key = (nxt, tuple(events))
-                if key not in seen:
-                    seen.add(key)
-                    found.append(key)
+                nxt, events = hero_model.tick(model, x, y, js, direction, up, jump)
+                if not events:
+                    if nxt not in seen:
+                        seen.add(nxt)
+                        plain.append(nxt)
+                else:
+                    key = (nxt, tuple(events))
+                    if key not in seen:
+                        seen.add(key)
+                        special.append(key)
+            found = (tuple(plain), tuple(special))
             cache[state] = found
         return found
 
@@ -158,6 +186,7 @@ class Stage:
         self.keys = set()               # (room, place) of keys picked up
         self.items = {}                 # carried item code -> first state that picked it up
         self.leaks = {}                 # (room, room entered) -> (x, y there, x, y entered)
+        self.doors_passed = set()       # (room, cell) of doors the hero walks through (doors open)
         self._models = {}
         self._search(starts)
 
@@ -195,32 +224,40 @@ class Stage:
     def _pick_up(self, room, x, y, item):
         """The carried item after the hero comes to (x, y): the bell lies
         until stage 6 takes it, the herb until stage 11 takes it."""
-        if item == 0 and self.stage <= 6:
-            for bell_room, (bx, by) in self.check.item_places[79]:
-                if bell_room == room and hero_model.touches(x, y, bx, by):
+        here = self.check.items_in.get(room)
+        if not here:
+            return item
+        for code, ix, iy in here:
+            if hero_model.touches(x, y, ix, iy):
+                if code == 78:
+                    self.keys.add((room, (ix, iy)))
+                elif code == 79 and item == 0 and self.stage <= 6:
                     self.items.setdefault(79, (room, x, y))
                     item = 1
-        if item != 2 and self.stage <= 11:
-            for herb_room, (hx, hy) in self.check.item_places[80]:
-                if herb_room == room and hero_model.touches(x, y, hx, hy):
+                elif code == 80 and item != 2 and self.stage <= 11:
                     self.items.setdefault(80, (room, x, y))
                     item = 2
-        for key_room, (kx, ky) in self.check.item_places[78]:
-            if key_room == room and hero_model.touches(x, y, kx, ky):
-                self.keys.add((key_room, (kx, ky)))
         return item
 
     def _search(self, starts):
         stage = self.stage
+        door_cells = self.check.door_cells
+        items_in = self.check.items_in
+        moves = self.rooms.moves
         todo = list(starts)
         seen = set(todo)
         self.states = seen
+        nexts = self.next
         while todo:
             state = todo.pop()
             room, x, y, js, item = state
             model = self._model(room)
-            found = set()
-            for nxt, events in self.rooms.moves(model, (x, y, js)):
+            plain, special = moves(model, (x, y, js))
+            if room in items_in:
+                found = {(room, nx, ny, njs, self._pick_up(room, nx, ny, item)) for nx, ny, njs in plain}
+            else:
+                found = {(room, nx, ny, njs, item) for nx, ny, njs in plain}
+            for nxt, events in special:
                 moved = None
                 if nxt is not None:
                     moved = (room, nxt[0], nxt[1], nxt[2], self._pick_up(room, nxt[0], nxt[1], item))
@@ -264,11 +301,18 @@ class Stage:
                             moved = None     # the story goes on from there, not this stage
                 if moved is not None:
                     found.add(moved)
-            self.next[state] = found
-            for s in found:
-                if s not in seen:
-                    seen.add(s)
-                    todo.append(s)
+            nexts[state] = found
+            fresh = found - seen
+            if fresh:
+                seen |= fresh
+                todo.extend(fresh)
+                if self.opened is None:
+                    for s in fresh:
+                        doors = door_cells.get(s[0])
+                        if doors:
+                            for c, r in doors:
+                                if abs(s[1] - 32 * c) < 32 and abs(s[2] - 32 * r) < 32:
+                                    self.doors_passed.add((s[0], (c, r)))
 
     def rooms_reached(self):
         return {s[0] for s in self.states}
@@ -281,12 +325,15 @@ class Stage:
         before = {}
         for state, found in self.next.items():
             for s in found:
-                before.setdefault(s, []).append(state)
+                got = before.get(s)
+                if got is None:
+                    before[s] = [state]
+                else:
+                    got.append(state)
         good = set(targets)
         todo = list(good)
         while todo:
-            s = todo.pop()
-            for p in before.get(s, ()):
+            for p in before.get(todo.pop(), ()):
                 if p not in good:
                     good.add(p)
                     todo.append(p)
@@ -329,6 +376,15 @@ class RouteCheck:
         self.rooms = Rooms(world)
         self.faults = []
         self.item_places = {code: item_cells(world, code) for code in (78, 79, 80)}
+        self.items_in = {}
+        for code, places in self.item_places.items():
+            for room, (ix, iy) in places:
+                self.items_in.setdefault(room, []).append((code, ix, iy))
+        self.door_cells = {}
+        for x, y, c, r in mapfile.cells():
+            if mapfile.is_door(world.tile(x, y, c, r)):
+                self.door_cells.setdefault((x, y), []).append((c, r))
+        self.starts = {}
         self.stages = {}
         self.fight_states = {}
         self.leaks_told = set()
@@ -336,16 +392,150 @@ class RouteCheck:
     def fault(self, rule, stage, room, text, cell=None):
         self.faults.append(Fault(rule, stage, room, text, cell))
 
-    def run(self):
+    def run(self, until=LAST_STAGE):
         (room, (x, y)) = story.NEW_GAME
         starts = {(room, x, y, 1, 0)}       # a new game starts falling
-        for stage in range(LAST_STAGE + 1):
+        for stage in range(until + 1):
+            self.starts[stage] = starts
             st = Stage(self, stage, starts)
             self.stages[stage] = st
             starts = self._judge(st)
             if starts is None:
                 break
+        if not any(f.rule in ("route", "trap") for f in self.faults):
+            self._keys()
+        self._characters()
+        self._ending()
+        self._creatures()
+        self._save_points()
         return self.faults
+
+    # -- keys and doors ---------------------------------------------------------
+
+    def _keys(self):
+        """Keys are alike and any opens any door, so what matters is their
+        count.  At every stage where new locked doors come within reach, the
+        keys the hero can gather without opening one of them must be at least
+        as many as those doors: then, whatever door he opens first, he never
+        stands before a door without a key.  And the world holds no more than
+        five keys, the hero's five key slots: a sixth would be lost."""
+        keys = self.item_places[78]
+        if len(keys) > 5:
+            room, _ = keys[5]
+            self.fault("keys", None, room, f"the world holds {len(keys)} keys; the hero keeps five, and a "
+                       "sixth picked up while he holds five is lost")
+        old_doors, old_keys = set(), set()
+        for stage, st in sorted(self.stages.items()):
+            new_doors = st.doors_passed - old_doors
+            if new_doors:
+                closed = Stage(self, stage, self.starts[stage], opened=frozenset(old_doors))
+                new_keys = closed.keys - old_keys
+                if len(new_keys) < len(new_doors):
+                    names = ", ".join(f"{self._door_name(d)} in room {d[0]}" for d in sorted(new_doors))
+                    room = sorted(new_doors)[0][0]
+                    self.fault("keys", stage, room, f"{len(new_doors)} locked door(s) come within reach here "
+                               f"({names}), but only {len(new_keys)} new key(s) can be picked up before "
+                               "opening any of them: a hero who opens the wrong door first is left without "
+                               "a key")
+                old_keys |= closed.keys
+            old_doors |= st.doors_passed
+            old_keys |= st.keys
+
+    def _door_name(self, door):
+        (x, y), (c, r) = door
+        return f"the {story.DOOR_COLOURS[self.world.tile(x, y, c, r)]} door {(c, r)}"
+
+    # -- characters, the ending, the creatures, the save points ------------------
+
+    def _talked(self):
+        talked = set()
+        for st in self.stages.values():
+            talked |= st.talks
+        return talked
+
+    def _characters(self):
+        talked = self._talked()
+        for (room, slot), kinds in sorted(story.CHARACTER_KINDS.items()):
+            stages = [s for s in self.stages if story.talk_row(room, slot, s)]
+            if not stages and room != (2, 1):
+                continue
+            first = stages[0] if stages else 0
+            kind = story.placed_slots(self.world, room, first)[slot].kind
+            who = story.WHO.get((room, slot), "the save point" if kinds == (9,) else "the character")
+            if kind not in kinds:
+                self.fault("characters", first, room, f"slot {slot} must hold {who} (kind "
+                           f"{' or '.join(map(str, kinds))}), and holds kind {kind}; slots follow the spawn "
+                           "cells in reading order")
+            elif (room, slot) not in talked:
+                self.fault("characters", None, room, f"{who} in slot {slot} can never be talked to: no place "
+                           "beside it at its height can be reached")
+
+    def _ending(self):
+        for room, figures, first_kept in story.ENDING_SCENES:
+            x, y = room
+            for fx, fy in figures:
+                c, r = fx // 32, fy // 32
+                if mapfile.is_solid(self.world.tile(x, y, c, r)) or \
+                        not mapfile.is_solid(self.world.tile(x, y, c, r + 1)):
+                    self.fault("ending", None, room, f"the ending puts a figure at {place(fx, fy)}: it must stand "
+                               "on a floor there", (c, r))
+            slots = story.spawned_slots(self.world, room)
+            for i in range(first_kept, len(slots)):
+                if slots[i].kind and not story.is_character(slots[i].kind):
+                    self.fault("ending", None, room, f"slot {i} keeps kind {slots[i].kind} in the ending's "
+                               "scene here, which draws only figures", (slots[i].x // 32, slots[i].y // 32))
+        x, y = story.ENDING_WALK
+        for c in range(1, mapfile.COLS):
+            if not mapfile.is_solid(self.world.tile(x, y, c, 9)) or mapfile.is_solid(self.world.tile(x, y, c, 8)):
+                self.fault("ending", None, story.ENDING_WALK, "the road home must be a floor along row 9 with "
+                           "free cells above it: the ending walks サナ and the hero along it at y 256", (c, 8))
+                break
+
+    def _creatures(self):
+        used = set()
+        walkers = (33, 34, 35, 39, 40, 41, 42, 43, 44, 47, 51, 52, 53, 54, 55, 56, 60)
+        for x, y, c, r in mapfile.cells():
+            kind = story.kind_of_spawn(self.world.spawn(x, y, c, r))
+            if not 33 <= kind <= 60:
+                continue
+            used.add(kind)
+            room, tile = (x, y), lambda col, row: self.world.tile(x, y, col, row)
+            if kind in (36, 37):
+                span, closed = [], True
+                for step in (-1, 1):
+                    k = c
+                    while 0 <= k < mapfile.COLS and not mapfile.is_solid(tile(k, r)):
+                        span.append(k)
+                        k += step
+                    closed = closed and 0 <= k < mapfile.COLS
+                if not closed:
+                    self.fault("creatures", None, room, f"the fish (kind {kind}) would swim out of the room: "
+                               "walls must close its row on both sides", (c, r))
+                elif any(not mapfile.is_water(tile(k, r)) for k in span):
+                    self.fault("creatures", None, room, f"the fish (kind {kind}) swims out of the water: its row "
+                               "must be water from wall to wall", (c, r))
+            elif kind in walkers:
+                below = tile(c, r + 1) if r < mapfile.ROWS - 1 else 0
+                if mapfile.is_solid(tile(c, r)) or not (mapfile.is_solid(below) or mapfile.is_ladder(below)):
+                    self.fault("creatures", None, room, f"kind {kind} walks (or stands) on the ground: its cell "
+                               "must be free, with a floor under it", (c, r))
+        missing = sorted(set(range(33, 61)) - used)
+        if missing:
+            self.fault("creatures", None, None, f"no room holds the enemy kind(s) {', '.join(map(str, missing))}; "
+                       "every ordinary enemy has a place in the world")
+
+    def _save_points(self):
+        talked = self._talked()
+        saves = set()
+        for room, slot in talked:
+            if story.spawned_slots(self.world, room)[slot].kind == story.SAVE_POINT:
+                saves.add(room)
+        if not saves & {(1, 0), (1, 1), (2, 0), (2, 1)}:
+            self.fault("save-points", None, (2, 1), "the village has no save point the hero can reach")
+        for fight, before in sorted(story.BEFORE_FIGHTS.items()):
+            if before not in saves:
+                self.fault("save-points", None, before, f"no save point the hero can reach here, on the way "
+                           f"into the fight of room {fight}")
 
     # -- one stage -----------------------------------------------------------
 

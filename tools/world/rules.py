@@ -43,6 +43,8 @@ arrivals         where an exit puts the hero, and where a new game starts
 story-triggers   the story's trigger cells (spawn code 255) are in place: in
                  columns 12 and 13 of room (3, 4), and somewhere in rooms
                  (3, 0), (4, 0), (3, 8) and (4, 2).
+route, ...       the story can be played from a new game to its end: see
+                 route.py for these rules (left out with --no-route too).
 """
 
 import mapfile
@@ -112,9 +114,10 @@ class Problem:
         return f"{place}: {self.rule}: {self.text}" + (f" [{located}]" if located else "")
 
 
-def check(world, drawn=None, story=True):
+def check(world, drawn=None, story=True, route=True):
     """Every rule the world breaks, as Problems; drawn is the set of tile
-    codes on the tile sheet (None: not checked)."""
+    codes on the tile sheet (None: not checked).  With story and route, the
+    route check follows the story from a new game to the end."""
     problems = []
     problems += _special_tiles(world)
     problems += _creature_slots(world)
@@ -125,6 +128,9 @@ def check(world, drawn=None, story=True):
         problems += _doorways(world)
         problems += _arrivals(world)
         problems += _triggers(world)
+        if route and not problems:
+            import route as route_check
+            problems += route_check.check(world)
     return problems
 
 

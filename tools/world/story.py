@@ -270,6 +270,28 @@ FIGHTS = {
     17: ((3, 8), "the girl on the cloud", None),
 }
 
+# The room whose way leads into each fight: a save point waits there.
+BEFORE_FIGHTS = {(4, 2): (3, 2), (6, 0): (6, 1), (2, 10): (3, 9), (0, 2): (0, 3), (3, 8): (2, 8)}
+
+# Who the talk table's characters are (their messages speak as them): the
+# kinds that must stand in those slots.
+CHARACTER_KINDS = {
+    ((2, 1), 0): (17,), ((2, 1), 1): (9,), ((2, 1), 2): (10,), ((2, 1), 3): (12,),
+    ((1, 1), 0): (16,), ((1, 1), 1): (18,), ((1, 1), 2): (21, 22), ((1, 1), 3): (15,),
+    ((3, 1), 0): (1, 2, 3, 4), ((3, 1), 1): (20,), ((3, 0), 0): (19,),
+    ((3, 4), 5): (23, 24), ((4, 2), 0): (23, 24), ((0, 12), 0): (14,),
+}
+
+# The ending's scenes: room, figures placed (x, y), and the first slot the
+# ending leaves as the room spawned it.
+ENDING_SCENES = [
+    ((0, 0), [(352, 256), (384, 256), (288, 256)], 2),
+    ((3, 1), [(256, 224), (352, 224)], 3),
+    ((2, 1), [(416, 160), (320, 192)], 2),
+    ((3, 8), [(384, 192), (320, 192)], 11),
+]
+ENDING_WALK = (0, 1)   # the road home: the hero and サナ walk its floor at y 256
+
 # Characters the talk table speaks of, for the messages of the checker.
 WHO = {
     ((2, 1), 0): "the king", ((2, 1), 2): "the cat knight", ((2, 1), 3): "the wise old man",

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Compile and check the world: assets/world/<world>/ -> map.mpr.
 
-    worldc.py build WORLD -o map.mpr [--legend FILE] [--no-story]
-    worldc.py check WORLD|MAP.mpr [--legend FILE] [--no-story]
+    worldc.py build WORLD -o map.mpr [--legend FILE] [--no-story] [--no-route]
+    worldc.py check WORLD|MAP.mpr [--legend FILE] [--no-story] [--no-route]
     worldc.py preview WORLD|MAP.mpr --tiles tiles.png -o world.png
                       [--rooms X,Y[:X,Y]] [--scale N] [--legend FILE]
 
@@ -15,6 +15,8 @@ map.mpr, for a map made elsewhere.  `preview` draws rooms for review.
               (default: assets/pictures/tiles.legend of this repository)
 --no-story    leave out the rules about the story's rooms (exit doorways,
               arrival places, trigger cells): for small worlds made for tests
+--no-route    leave out the route check (route.py), which follows the story
+              from a new game to the end (it takes some seconds)
 
 Faults are printed one a line, as FILE:LINE: for the source, and as
 "room (X, Y), cell (COL, ROW): RULE: what is wrong [FILE:LINE:COLUMN]" for
@@ -69,6 +71,7 @@ def main(argv=None):
         p.add_argument("--legend", default=DEFAULT_LEGEND)
         if name != "preview":
             p.add_argument("--no-story", action="store_true")
+            p.add_argument("--no-route", action="store_true")
         if name != "check":
             p.add_argument("-o", "--output", required=True)
         if name == "preview":
@@ -89,7 +92,7 @@ def main(argv=None):
     if args.command == "preview":
         return draw_preview(parser, args, world)
 
-    problems = rules.check(world, drawn, story=not args.no_story)
+    problems = rules.check(world, drawn, story=not args.no_story, route=not args.no_route)
     if problems:
         report(problems, where, sys.stderr)
         print(f"{args.world}: {len(problems)} fault(s); the world breaks the rules above", file=sys.stderr)
