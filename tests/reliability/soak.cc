@@ -1,9 +1,11 @@
 // miltea-soak: the game on the built data for many ticks of random keys (a
 // fixed seed; the keys change every few ticks and include Space, X, Z and the
 // arrows, so play, messages, the pause, the save menu, game overs and reloads
-// all come round), in a scratch copy of the data folder. It reports how often
-// each mode ran and the resident memory after the first 10,000 ticks and at
-// the end, and fails when that grew by more than the allowed amount.
+// all come round), in a scratch copy of the data folder that starts with one
+// save beside a save point. It reports how often
+// each mode ran and the resident memory of its own allocations after the
+// first 10,000 ticks and at the end, and fails when that grew by more than
+// the allowed amount (1 MiB unless told).
 //
 //   miltea-soak --data DIR [--ticks N] [--seed N] [--max-growth-kib K]
 #include <unistd.h>
@@ -17,6 +19,7 @@
 
 #include "app/simulator.h"
 #include "platform/keys.h"
+#include "save/save_file.h"
 
 namespace {
 
@@ -34,8 +37,10 @@ struct Random {
   int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
 };
 
-HeldKeys RandomKeys(Random& random) {
+HeldKeys RandomKeys(Random& random, bool paused) {
   HeldKeys keys;
+  // Paused, Space comes sooner: a soak spent mostly in the pause tells little.
+  if (paused && random.Below(3) == 0) keys.virtual_keys.push_back(VK_SPACE);
   // Walking one way for a while takes the hero through rooms; the others
   // come and go on top.
   switch (random.Below(6)) {
@@ -52,13 +57,24 @@ HeldKeys RandomKeys(Random& random) {
   return keys;
 }
 
-long ResidentKiB() {
-  long pages_total = 0, pages_resident = 0;
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  if (f == nullptr) return -1;
-  if (std::fscanf(f, "%ld %ld", &pages_total, &pages_resident) != 2) pages_resident = -1;
+// Resident memory of the process's own allocations (RssAnon): the pages of
+// the font files that FreeType maps in as new characters are first drawn are
+// resident too (RssFile), but they belong to the files, not to a leak.
+struct Resident {
+  long anon_kib = -1, file_kib = -1;
+};
+
+Resident ResidentNow() {
+  Resident r;
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return r;
+  char line[256];
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    std::sscanf(line, "RssAnon: %ld", &r.anon_kib);
+    std::sscanf(line, "RssFile: %ld", &r.file_kib);
+  }
   std::fclose(f);
-  return pages_resident < 0 ? -1 : pages_resident * (::sysconf(_SC_PAGESIZE) / 1024);
+  return r;
 }
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -90,9 +106,18 @@ int main(int argc, char** argv) {
     if (e.is_regular_file() && e.path().extension() != ".usr") fs::copy_file(e.path(), fs::path(pattern) / e.path().filename());
   fs::current_path(pattern);
 
+  // File 1 holds a game beside the save point at the top of the tower stairs
+  // (room (0, 3)): "つづきから" and every game over after it lead there, and
+  // random presses of Up open the save menu.
+  {
+    Simulator sim(KeyScript{}, seed);
+    Game& g = sim.game();
+    g.RoomX = 0, g.RoomY = 3, g.HeroX = 224, g.HeroY = 32, g.MusicNo = 1, g.HeroHP = 16;
+    if (!WriteSaveFile(g, 0, nullptr)) Usage("cannot write the save beside the save point");
+  }
   std::map<int, std::int64_t> ticks_in_mode;
   std::int64_t entered_save_menu = 0, game_overs = 0, reloads = 0, new_games = 0;
-  long rss_after_warm_up = -1, rss_end = -1;
+  Resident rss_after_warm_up, rss_end;
   int exit_status = 0;
   {
     Simulator sim(KeyScript{}, seed);
@@ -104,7 +129,7 @@ int main(int argc, char** argv) {
     std::int32_t last_mode = g.GameMode;
     for (std::int64_t tick = 1; tick <= ticks; ++tick) {
       if (keys_left-- <= 0) {
-        keys = RandomKeys(random);
+        keys = RandomKeys(random, g.GameMode == gmPaused);
         keys_left = 1 + random.Below(8);
       }
       if (tick > 1) platform.BetweenTicks(100);
@@ -119,18 +144,20 @@ int main(int argc, char** argv) {
         new_games += last_mode == gmIntro && g.GameMode == gmPlay;
       }
       last_mode = g.GameMode;
-      if (tick == 10'000) rss_after_warm_up = ResidentKiB();
+      if (tick == 10'000) rss_after_warm_up = ResidentNow();
     }
-    rss_end = ResidentKiB();
+    rss_end = ResidentNow();
   }
   std::cout << "ticks " << ticks << ", seed " << seed << "\n";
   for (auto [mode, n] : ticks_in_mode) std::cout << "  GameMode " << mode << ": " << n << " ticks\n";
   std::cout << "  new games " << new_games << ", save menus " << entered_save_menu << ", game overs "
             << game_overs << ", reloads after a game over " << reloads << "\n";
-  if (rss_after_warm_up >= 0) {
-    std::cout << "resident memory: " << rss_after_warm_up << " KiB after 10,000 ticks, " << rss_end
-              << " KiB at the end (" << (rss_end - rss_after_warm_up) << " KiB more)\n";
-    if (rss_end - rss_after_warm_up > max_growth_kib) {
+  if (rss_after_warm_up.anon_kib >= 0) {
+    long growth = rss_end.anon_kib - rss_after_warm_up.anon_kib;
+    std::cout << "resident memory of its own: " << rss_after_warm_up.anon_kib << " KiB after 10,000 ticks, "
+              << rss_end.anon_kib << " KiB at the end (" << growth << " KiB more); of files (the fonts): "
+              << rss_after_warm_up.file_kib << " KiB, then " << rss_end.file_kib << " KiB\n";
+    if (growth > max_growth_kib) {
       std::cout << "FAIL: grew by more than " << max_growth_kib << " KiB\n";
       exit_status = 1;
     }
