@@ -26,6 +26,7 @@
 #include "gfx/png_writer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/tick_schedule.h"
 #include "platform/window_scale.h"
 #include "save/save_file.h"
 #include "shell/game.h"
@@ -117,10 +118,11 @@ struct Desktop {
   }
 };
 
-// Runs until the window closes. Deadlines move on by whole intervals so the
-// ticks do not drift; after a stall the loop catches up a few ticks at most
-// and then starts counting afresh. Tab held runs the ticks four times as
-// fast; a window that lost the focus (when the settings say so) runs none.
+// Runs until the window closes. The ticks keep to the clock by TickSchedule:
+// deadlines move on by whole intervals so they do not drift; after a stall
+// the loop catches up a few ticks at most and then starts counting afresh.
+// Tab held runs the ticks four times as fast; a window that lost the focus
+// (when the settings say so) runs none.
 int MainLoop(Game& game, Desktop& desk) {
   SdlPlatform& platform = desk.platform;
   const Picture* back_buffer = &game.Form1.Image1.picture;
@@ -129,11 +131,14 @@ int MainLoop(Game& game, Desktop& desk) {
     int ms = game.Form1.Timer1.Interval;
     return static_cast<std::uint64_t>(platform.FastForwardHeld() ? std::max(1, ms / 4) : ms);
   };
-  std::uint64_t deadline = SdlPlatform::NowMs() + interval();
+  // The schedule counts a 32-bit millisecond clock, wrap and all (tick_schedule.h).
+  auto clock = [](std::uint64_t ms) { return static_cast<std::uint32_t>(ms); };
+  TickSchedule schedule(clock(SdlPlatform::NowMs()), static_cast<int>(interval()));
   platform.Render(back_buffer);
   for (;;) {
     std::uint64_t now = SdlPlatform::NowMs();
-    std::uint64_t until = desk.note_until != 0 ? std::min(deadline, desk.note_until) : deadline;
+    std::uint64_t until = now + static_cast<std::uint64_t>(schedule.WaitMs(clock(now)));
+    if (desk.note_until != 0) until = std::min(until, desk.note_until);
     int wait = until > now ? static_cast<int>(until - now) : 0;
     WindowRequests requests;
     if (!platform.HandleEvents(wait, back_buffer, &requests)) return 0;
@@ -145,14 +150,16 @@ int MainLoop(Game& game, Desktop& desk) {
       platform.SetTitleNote(desk.paused_by_focus ? kPausedNote : "");
     }
     if (desk.paused_by_focus) {
-      deadline = now + interval();
+      schedule.Restart(clock(now), static_cast<int>(interval()));
       continue;
     }
-    if (now < deadline || !game.Form1.Timer1.Enabled) {
-      if (!game.Form1.Timer1.Enabled) deadline = now + 10;
+    if (!game.Form1.Timer1.Enabled) {
+      schedule.Restart(clock(now), 10);
       continue;
     }
-    for (int caught_up = 0; now >= deadline && caught_up < 3; ++caught_up) {
+    const int due = schedule.TakeDueTicks(clock(now), static_cast<int>(interval()));
+    if (due == 0) continue;
+    for (int n = 0; n < due; ++n) {
       SdlPlatform::PumpEvents();
       ++desk.tick;
       if (desk.script != nullptr) platform.UseScriptedKeys(&desk.script->At(desk.tick));
@@ -161,12 +168,10 @@ int MainLoop(Game& game, Desktop& desk) {
       if (game.Form1.Timer1.Generation != generation) {
         // The timer was set anew inside the tick: count its interval from now.
         generation = game.Form1.Timer1.Generation;
-        deadline = SdlPlatform::NowMs() + interval();
+        schedule.Restart(clock(SdlPlatform::NowMs()), static_cast<int>(interval()));
         break;
       }
-      deadline += interval();
     }
-    if (now >= deadline) deadline = now + interval();
     platform.Render(nullptr);
   }
 }
