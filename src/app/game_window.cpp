@@ -200,17 +200,10 @@ int RunGameWindow(const GameOptions& given) {
   // The key files are bad input like a bad option: refused before any window opens.
   std::optional<KeyScript> script;
   if (!options.play_file.empty()) {
-    std::ifstream in(options.play_file);
-    if (!in) {
-      std::cerr << "miltea: cannot read the key file \"" << options.play_file << "\"\n";
-      return 2;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-      script = KeyScript::Parse(text.str());
+      script = KeyScript::Load(options.play_file);
     } catch (const KeyScriptError& e) {
-      std::cerr << "miltea: " << options.play_file << ": " << e.what() << "\n";
+      std::cerr << "miltea: " << e.what() << "\n";
       return 2;
     }
   }
