@@ -25,7 +25,19 @@ add_custom_command(
   DEPENDS ${MILTEA_TEST_WORLD_SOURCES} ${MILTEA_WORLD_TOOL_FILES} ${MILTEA_TILE_LEGEND}
   COMMENT "Compiling the test world"
   VERBATIM)
-add_custom_target(miltea_world ALL DEPENDS ${MILTEA_DATA_DIR}/map.mpr ${MILTEA_TEST_WORLD})
+# The picture of the whole world with its creatures, for players and for
+# doc/WALKTHROUGH.md: build/data/world.png, drawn from the two sheets.
+add_custom_command(
+  OUTPUT ${MILTEA_DATA_DIR}/world.png
+  COMMAND ${Python3_EXECUTABLE} ${MILTEA_WORLD_TOOL} preview ${CMAKE_SOURCE_DIR}/assets/world/main
+          --legend ${MILTEA_TILE_LEGEND} --tiles ${MILTEA_DATA_DIR}/tiles.png
+          --characters ${MILTEA_DATA_DIR}/characters.png --scale 4 -o ${MILTEA_DATA_DIR}/world.png
+  DEPENDS ${MILTEA_WORLD_SOURCES} ${MILTEA_WORLD_TOOL_FILES} ${MILTEA_TILE_LEGEND}
+          ${MILTEA_DATA_DIR}/tiles.png ${MILTEA_DATA_DIR}/characters.png
+  COMMENT "Drawing the world's picture"
+  VERBATIM)
+add_custom_target(miltea_world ALL DEPENDS ${MILTEA_DATA_DIR}/map.mpr ${MILTEA_TEST_WORLD}
+  ${MILTEA_DATA_DIR}/world.png)
 set_property(GLOBAL APPEND PROPERTY MILTEA_DATA_TARGETS miltea_world)
 
 # The test runner is defined after the toolchains; hand it the test world's

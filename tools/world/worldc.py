@@ -5,11 +5,14 @@
     worldc.py check WORLD|MAP.mpr [--legend FILE] [--no-story] [--no-route]
     worldc.py preview WORLD|MAP.mpr --tiles tiles.png -o world.png
                       [--rooms X,Y[:X,Y]] [--scale N] [--legend FILE]
+                      [--characters characters.png]
 
 `build` reads the world's source (see source.py for its form), checks it
 against the rules of rules.py and writes map.mpr (see mapfile.py) only when
 it keeps them all.  `check` does the same without writing; it also takes a
-map.mpr, for a map made elsewhere.  `preview` draws rooms for review.
+map.mpr, for a map made elsewhere.  `preview` draws rooms for review: with a mark on every spawn cell, or, given
+the character sheet, with the creatures as the player meets them and each
+boss where its fight puts it (the picture of the world for players).
 
 --legend      the tile legend naming the tiles of the tile sheet
               (default: assets/pictures/tiles.legend of this repository)
@@ -78,6 +81,7 @@ def main(argv=None):
             p.add_argument("--tiles", required=True, help="the tile sheet PNG")
             p.add_argument("--rooms", default=None, help="X,Y or X,Y:X,Y (a corner pair); default all")
             p.add_argument("--scale", type=int, default=4, choices=(1, 2, 4, 8))
+            p.add_argument("--characters", default=None, help="the character sheet PNG: draw the creatures")
     args = parser.parse_args(argv)
 
     if args.command == "build" and not os.path.isdir(args.world):
@@ -110,6 +114,18 @@ def main(argv=None):
     return 0
 
 
+def fight_figures(world):
+    """The bosses where their fights put them: {room: {slot: (kind, x, y)}}."""
+    import story
+    found = {}
+    for stage, (room, _, _) in story.FIGHTS.items():
+        slots = story.placed_slots(world, room, stage)
+        for i in (0, 1):
+            if 28 <= slots[i].kind <= 32 or slots[i].kind == 70:
+                found.setdefault(room, {})[i] = (slots[i].kind, slots[i].x, slots[i].y)
+    return found
+
+
 def draw_preview(parser, args, world):
     rooms = [(x, y) for y in range(mapfile.ROOMS_Y) for x in range(mapfile.ROOMS_X)]
     if args.rooms:
@@ -124,9 +140,13 @@ def draw_preview(parser, args, world):
         if not rooms:
             parser.error(f'--rooms "{args.rooms}": no room of the world lies there')
     try:
-        width, height, pixels = preview.draw(world, args.tiles, rooms, args.scale)
+        if args.characters:
+            width, height, pixels = preview.draw_world(world, args.tiles, args.characters, rooms, args.scale,
+                                                       fight_figures(world))
+        else:
+            width, height, pixels = preview.draw(world, args.tiles, rooms, args.scale)
     except (OSError, ValueError) as error:
-        print(f"{args.tiles}: {error}", file=sys.stderr)
+        print(f"{error}", file=sys.stderr)
         return 1
     sys.path.insert(0, os.path.join(os.path.dirname(HERE), "pictures"))
     import pngio  # the picture toolchain's PNG writer
