@@ -36,7 +36,9 @@ creatures        an ordinary enemy kind (33..60) is missing from the world, a
                  fish does not swim in water between walls, or a walker
                  does not stand on a floor;
 save-points      no save point in the village, or none in the room before a
-                 fight.
+                 fight;
+scenery          an opened door, or a cell the story repaints, shows a tile
+                 that none of its neighbours shows.
 """
 
 import mapfile
@@ -408,6 +410,7 @@ class RouteCheck:
         self._ending()
         self._creatures()
         self._save_points()
+        self._scenery()
         return self.faults
 
     # -- keys and doors ---------------------------------------------------------
@@ -523,6 +526,22 @@ class RouteCheck:
         if missing:
             self.fault("creatures", None, None, f"no room holds the enemy kind(s) {', '.join(map(str, missing))}; "
                        "every ordinary enemy has a place in the world")
+
+    def _scenery(self):
+        """An opened door and a cell the story repaints show a tile that
+        must fit in: the same tile lies next to it."""
+        cells = [(room, cell, story.OPENED_DOOR[self.world.tile(*room, *cell)],
+                  f"the {story.DOOR_COLOURS[self.world.tile(*room, *cell)]} door opens to")
+                 for room, doors in self.door_cells.items() for cell in doors]
+        for room, stages in (((4, 2), (6,)), ((6, 0), (0,)), ((2, 10), (0,)), ((0, 2), (15,))):
+            col, row, code = story.tile_override(room, stages[0])
+            cells.append((room, (col, row), code, "the story paints this cell with"))
+        for room, (col, row), code, what in cells:
+            around = [self.world.tile(*room, col + dc, row + dr) for dc, dr in ((-1, 0), (1, 0), (0, -1), (0, 1))
+                      if 0 <= col + dc < mapfile.COLS and 0 <= row + dr < mapfile.ROWS]
+            if code not in around:
+                self.fault("scenery", None, room, f"{what} tile {code}, and no cell beside it shows that tile",
+                           (col, row))
 
     def _save_points(self):
         talked = self._talked()
