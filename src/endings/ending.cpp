@@ -12,8 +12,6 @@ namespace miltea {
 
 namespace {
 
-constexpr Pixel clFuchsia = 0xFF00FF;
-
 // The ticks at which the script moves on by itself.
 constexpr std::int32_t kFirstSceneChange = 25;  // the tune starts; from here on the hero has no sword
 constexpr std::int32_t kLastScene = 230;        // TileCol stops here; the tune stops looping

@@ -13,6 +13,7 @@ inline constexpr Pixel clAqua = 0x00FFFF;
 inline constexpr Pixel clLime = 0x00FF00;
 inline constexpr Pixel clYellow = 0xFFFF00;
 inline constexpr Pixel clRed = 0xFF0000;
+inline constexpr Pixel clFuchsia = 0xFF00FF;
 inline constexpr Pixel clBtnFace = 0xF0F0F0;
 
 }  // namespace miltea

@@ -14,7 +14,7 @@
 //   talk SLOT                talk to the character in SLOT and read to the end
 //   door COL ROW             go through the doorway at that cell of this room
 //   get SLOT                 pick up the item in SLOT
-//   trigger                  step onto this room's story cell and read its message
+//   trigger [COL]            step onto this room's story cell (in COL) and read its message
 //   fight                    fight the boss until the story moves on
 //   save SLOT FILE           save into FILE (1..3) at the save point in SLOT
 //   lose                     let the hit points run out, then continue from the save
@@ -83,7 +83,8 @@ void Run(Player& player, const std::string& command, std::istringstream& args) {
   else if (command == "talk") need(1), player.Talk(n[0]);
   else if (command == "door") need(2), player.Doorway(n[0], n[1]);
   else if (command == "get") need(1), player.Get(n[0]);
-  else if (command == "trigger") need(0), player.Trigger();
+  else if (command == "trigger" && n.empty()) player.Trigger();
+  else if (command == "trigger") need(1), player.Trigger(n[0]);
   else if (command == "fight") need(0), player.Fight();
   else if (command == "save") need(2), player.Save(n[0], n[1]);
   else if (command == "lose") need(0), player.LoseAndContinue();

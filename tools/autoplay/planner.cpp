@@ -87,19 +87,22 @@ Planner::Outcome Planner::Move(const HeroPlace& from, const Pad& pad, HeroPlace*
 
 std::optional<std::vector<PlanStep>> Planner::Plan(const Game& real,
                                                    const std::function<bool(const HeroPlace&)>& goal,
-                                                   bool through_doors, bool stay_in_room) {
+                                                   bool through_doors, bool stay_in_room,
+                                                   const Avoid& avoid) {
   TakeContext(real);
+  reached_rooms_.clear();
   const HeroPlace start = HeroPlace::Of(real);
   if (goal(start)) return std::vector<PlanStep>{};
 
   struct Visit {
     std::uint64_t parent;
     PlanStep step;
+    int ticks;  // from the start
   };
   std::unordered_map<std::uint64_t, Visit> seen;
   seen.reserve(1 << 16);
   std::deque<HeroPlace> queue{start};
-  seen[Key(start)] = {Key(start), {}};
+  seen[Key(start)] = {Key(start), {}, 0};
   constexpr std::size_t kMostPlaces = 2'000'000;
 
   auto path_to = [&](std::uint64_t key) {
@@ -111,6 +114,7 @@ std::optional<std::vector<PlanStep>> Planner::Plan(const Game& real,
   while (!queue.empty() && seen.size() < kMostPlaces) {
     const HeroPlace here = queue.front();
     queue.pop_front();
+    const int ticks = seen[Key(here)].ticks + 1;
     for (const Pad& pad : kMoves) {
       if (pad.z && here.jump != 0) continue;  // a jump starts only from the ground
       HeroPlace next;
@@ -118,6 +122,7 @@ std::optional<std::vector<PlanStep>> Planner::Plan(const Game& real,
       if (outcome == Outcome::Blocked) continue;
       if (outcome == Outcome::DoorOpened && !through_doors) continue;
       if (stay_in_room && (next.room_x != start.room_x || next.room_y != start.room_y)) continue;
+      if (avoid && avoid(next, ticks)) continue;
       const std::uint64_t key = Key(next);
       if (outcome == Outcome::Moved && seen.contains(key)) continue;
       const std::uint64_t parent = Key(here);
@@ -128,12 +133,19 @@ std::optional<std::vector<PlanStep>> Planner::Plan(const Game& real,
         steps.push_back({pad, next});
         return steps;
       }
-      seen[key] = {parent, {pad, next}};
+      seen[key] = {parent, {pad, next}, ticks};
+      reached_rooms_.insert({next.room_x, next.room_y});
       if (goal(next)) return path_to(key);
       queue.push_back(next);
     }
   }
   return std::nullopt;
+}
+
+std::string Planner::ReachedRooms() const {
+  std::string rooms;
+  for (const auto& [x, y] : reached_rooms_) rooms += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
+  return rooms;
 }
 
 }  // namespace miltea::autoplay

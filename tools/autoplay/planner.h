@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/pad.h"
@@ -37,8 +40,15 @@ class Planner {
   // The shortest run of keys from where the hero stands in `real` to a place
   // that meets `goal`. Locked doors count as walls unless `through_doors`:
   // then a plan may end by walking into one, which spends a key and opens it.
+  // `avoid` names places not to be in after a number of ticks (a projectile
+  // on its way, a boss's body): the search goes round them.
+  using Avoid = std::function<bool(const HeroPlace&, int ticks)>;
   std::optional<std::vector<PlanStep>> Plan(const Game& real, const std::function<bool(const HeroPlace&)>& goal,
-                                            bool through_doors = false, bool stay_in_room = false);
+                                            bool through_doors = false, bool stay_in_room = false,
+                                            const Avoid& avoid = nullptr);
+  // The rooms the last search reached, "(x, y) (x, y) ...": what a route
+  // that found no way can still get to.
+  std::string ReachedRooms() const;
 
  private:
   enum class Outcome { Moved, Blocked, DoorOpened };
@@ -53,6 +63,7 @@ class Planner {
   std::array<std::uint8_t, 6> items_{};
   std::array<CreatureSlot, kCreatureSlots> characters_{};
   std::int32_t stage_ = 0, sword_ = 0, room_x_ = 0, room_y_ = 0;
+  std::set<std::pair<int, int>> reached_rooms_;
 };
 
 }  // namespace miltea::autoplay

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "creatures/kinds.h"
-#include "hero/play_steps.h"
 
 namespace miltea::autoplay {
 
@@ -17,7 +16,7 @@ bool IsEnemy(std::int32_t k) { return k >= kinds::kWizard && k <= kinds::kLastCr
 
 }  // namespace
 
-Player::Player(std::uint64_t seed) : seed_(seed), platform_(KeyScript{}, seed), game_(platform_), planner_(seed) {
+Player::Player(std::uint64_t seed) : seed_(seed), platform_(KeyScript{}, seed), game_(platform_), planner_(seed), lookahead_(seed) {
   game_.Start();
   platform_.TakeSoundLog();
 }
@@ -85,7 +84,7 @@ void Player::Walk(const std::function<bool(const HeroPlace&)>& goal, const std::
     if (goal(HeroPlace::Of(game_))) return;
     auto plan = planner_.Plan(game_, goal);
     if (!plan) plan = planner_.Plan(game_, goal, true);
-    if (!plan) Fail("no way " + what);
+    if (!plan) Fail("no way " + what + "; the rooms within reach: " + planner_.ReachedRooms());
     for (const PlanStep& step : *plan) {
       Pad pad = step.pad;
       pad.x = EnemyInReach();
@@ -148,12 +147,12 @@ void Player::Get(int slot) {
   if (game_.Creatures[slot].Kind == c.Kind) Fail("the item in slot " + std::to_string(slot) + " stayed");
 }
 
-void Player::Trigger() {
+void Player::Trigger(int col) {
   const int room_x = game_.RoomX, room_y = game_.RoomY;
   const std::int32_t stage = game_.StoryStage;
   const WorldLayer& spawns = game_.SpawnLayer;
   Walk([&](const HeroPlace& p) {
-    return p.room_x == room_x && p.room_y == room_y && p.x % 32 == 0 &&
+    return p.room_x == room_x && p.room_y == room_y && p.x % 32 == 0 && (col < 0 || p.x / 32 == col) &&
            spawns.At(room_x, room_y, p.x / 32, p.y / 32) == 255;
   }, "to the story's cell");
   // The event fires in the tick that reaches the cell; its message is read by
@@ -162,88 +161,19 @@ void Player::Trigger() {
   if (game_.StoryStage == stage) Fail("the story's cell did nothing");
 }
 
-namespace {
-
-// The boss of the fight: slot 0, or the witch still flying.
-const CreatureSlot* BossOf(const Game& g) {
-  for (const CreatureSlot& c : g.Creatures) {
-    const std::int32_t k = c.Kind;
-    if ((k >= kinds::kWizard && k <= kinds::kRedWitch) || k == kinds::kCloudGirl) return &c;
-  }
-  return nullptr;
-}
-
-bool Between(int low, int v, int high) { return low < v && v < high; }
-
-// Would a swing from (x, y), facing right (0) or left (1), strike the boss
-// where it stands: the blade reaches 44 pixels ahead, a fire ball flies 16 to
-// 112 pixels beyond the hand and a ring of light to the edge of the room.
-bool SwingStrikes(const Game& g, const CreatureSlot& boss, int x, int y, int facing) {
-  const hero::HitRegions* r = hero::RegionsOf(boss.Kind);
-  if (r == nullptr) return false;
-  if (Between(boss.Y + r->sword_y0, y, boss.Y + r->sword_y1)) {
-    if (facing == 1 && x - 44 < boss.X && boss.X <= x) return true;
-    if (facing == 0 && boss.X >= x && boss.X < x + 44) return true;
-  }
-  if (g.SwordNo < 2) return false;
-  const int shot_y = y + 17 - 3 * (g.SwordNo - 2);
-  if (!Between(boss.Y + r->shot_y0, shot_y, boss.Y + r->shot_y1)) return false;
-  const int launch = facing == 1 ? x - 14 : x + 39;
-  const int flights = g.SwordNo == 2 ? 7 : 32;
-  for (int k = 1; k <= flights; ++k) {
-    const int shot_x = launch + (facing == 1 ? -16 : 16) * k;
-    if (shot_x < 0 || shot_x > 512) break;
-    if (Between(boss.X + r->shot_x0, shot_x, boss.X + r->shot_x1)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void Player::Fight() {
   const std::int32_t stage = game_.StoryStage;
   const std::int64_t start = tick_;
+  const int room_x = game_.RoomX, room_y = game_.RoomY;
   while (game_.StoryStage == stage && game_.GameMode != gmEnding) {
     if (tick_ - start > kMostTicksPerStep) Fail("the fight goes on and on");
+    if (game_.RoomX != room_x || game_.RoomY != room_y) Fail("the fight was left");
     if (game_.GameMode == gmDialogue) {
       ReadToEnd();
       continue;
     }
     if (game_.GameMode != gmPlay) Fail("play stopped in the fight");
-    const CreatureSlot* boss = BossOf(game_);
-    if (boss == nullptr) {
-      Tick({});
-      continue;
-    }
-    // Face the boss from a place where the swing strikes it; the sword is
-    // held all the time and swings on every second tick.
-    const int toward = boss->X >= game_.HeroX ? 0 : 1;
-    Pad pad{.x = true};
-    if (game_.Facing != 2 && SwingStrikes(game_, *boss, game_.HeroX, game_.HeroY, game_.Facing)) {
-      Tick(pad);
-      continue;
-    }
-    const CreatureSlot target = *boss;
-    const int room_x = game_.RoomX, room_y = game_.RoomY;
-    auto plan = planner_.Plan(game_, [&](const HeroPlace& p) {
-      if (p.room_x != room_x || p.room_y != room_y) return false;
-      const int facing = target.X >= p.x ? 0 : 1;
-      return SwingStrikes(game_, target, p.x, p.y, facing);
-    }, false, true);
-    if (plan && !plan->empty()) {
-      pad = plan->front().pad;
-      pad.x = true;
-    } else if (toward == 0) {
-      pad.right = true;
-    } else {
-      pad.left = true;
-    }
-    // Already in place but looking the wrong way (or up a ladder): turn.
-    if (plan && plan->empty()) {
-      if (toward == 0) pad.right = true;
-      else pad.left = true;
-    }
-    Tick(pad);
+    Tick(lookahead_.Best(game_));
   }
   ReadToEnd();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/lookahead.h"
 #include "autoplay/pad.h"
 #include "autoplay/planner.h"
 #include "platform/headless/headless_platform.h"
@@ -38,8 +39,9 @@ class Player {
   void Doorway(int col, int row);
   // Onto the item in this slot.
   void Get(int slot);
-  // Onto the room's story trigger cell, reading its message.
-  void Trigger();
+  // Onto a story trigger cell of this room (in column `col`, or any when -1),
+  // reading its message.
+  void Trigger(int col = -1);
   // The boss in slot 0 fought until the story stage moves on (or the ending starts).
   void Fight();
   // Saves into file 1..3 at the save point in this slot.
@@ -74,6 +76,7 @@ class Player {
   HeadlessPlatform platform_;
   Game game_;
   Planner planner_;
+  Lookahead lookahead_;
   std::int64_t tick_ = 0;
   Pad last_pad_;
   bool advance_held_ = false;

@@ -1,0 +1,121 @@
+// The acceptance test: key files made by the automatic player, replayed from
+// tick 1, play a new game through every story stage in order and every boss
+// fight to the ending's last walk with "THE END" on the screen. Only keys:
+// the replay knows nothing of the route.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/simulator.h"
+#include "gfx/colors.h"
+
+namespace miltea {
+namespace {
+
+struct PlaythroughRun {
+  std::vector<std::int32_t> stages;  // each stage as it was first reached
+  std::vector<std::int32_t> game_overs_at_stage;
+  bool the_end = false;
+  std::int64_t ticks = 0;
+};
+
+// The game plays in a fresh copy of the data folder, as the automatic player
+// did when it made the keys: no save file of another run is there, and the
+// run's own saves stay out of the way.
+class FreshDataCopy {
+ public:
+  FreshDataCopy() {
+    namespace fs = std::filesystem;
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "miltea-playthrough-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+    path_ = pattern;
+    for (const fs::directory_entry& entry : fs::directory_iterator(MILTEA_DATA_DIR)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && !name.starts_with("wbn")) fs::copy_file(entry.path(), path_ / name);
+    }
+    fs::current_path(path_);
+  }
+  ~FreshDataCopy() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  FreshDataCopy(const FreshDataCopy&) = delete;
+  FreshDataCopy& operator=(const FreshDataCopy&) = delete;
+
+ private:
+  std::filesystem::path path_, previous_;
+};
+
+KeyScript ReadKeys(const std::string& name) {
+  std::ifstream in(std::string(MILTEA_SOURCE_DIR) + "/tests/playthrough/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return KeyScript::Parse(text.str());
+}
+
+// "THE END" is written in fuchsia below the play area; nothing else in the
+// ending is drawn in that colour.
+bool TheEndWritten(const Picture& screen) {
+  for (int y = 330; y < 384; ++y)
+    for (int x = 80; x < 200; ++x)
+      if ((screen.At(x, y) & 0xFFFFFF) == (clFuchsia & 0xFFFFFF)) return true;
+  return false;
+}
+
+PlaythroughRun Play(const std::string& name, std::int64_t most_ticks) {
+  KeyScript keys = ReadKeys(name);
+  const std::uint64_t seed = keys.seed.value_or(1);
+  Simulator sim(std::move(keys), seed);
+  PlaythroughRun run;
+  std::int32_t stage = -1;
+  std::int32_t mode = -1;
+  while (sim.tick() < most_ticks) {
+    sim.Advance();
+    const Game& g = sim.game();
+    if (g.GameMode == gmPlay && g.StoryStage != stage) {
+      stage = g.StoryStage;
+      run.stages.push_back(stage);
+    }
+    if (g.GameMode == gmGameOver && mode != gmGameOver) run.game_overs_at_stage.push_back(g.StoryStage);
+    mode = g.GameMode;
+    if (g.GameMode == gmEnding && g.TileCol >= 230 && g.Creatures[0].X <= -64) {
+      run.the_end = TheEndWritten(g.Form1.Image1.picture);
+      break;
+    }
+  }
+  run.ticks = sim.tick();
+  return run;
+}
+
+std::vector<std::int32_t> EveryStage() {
+  std::vector<std::int32_t> stages;
+  for (std::int32_t s = 0; s <= 17; ++s) stages.push_back(s);
+  return stages;
+}
+
+TEST(PlaythroughTest, NewGameToTheEndWithKeysOnly) {
+  FreshDataCopy data;
+  const PlaythroughRun run = Play("full.keys", 200'000);
+  EXPECT_EQ(run.stages, EveryStage());
+  EXPECT_TRUE(run.game_overs_at_stage.empty());
+  EXPECT_TRUE(run.the_end) << "after " << run.ticks << " ticks";
+}
+
+// The same road, saving at a save point, losing every hit point once and
+// going on from the save.
+TEST(PlaythroughTest, DISABLED_SavedLostAndContinuedToTheEnd) {
+  FreshDataCopy data;
+  const PlaythroughRun run = Play("saved.keys", 200'000);
+  ASSERT_EQ(run.game_overs_at_stage.size(), 1u);
+  EXPECT_TRUE(run.the_end) << "after " << run.ticks << " ticks";
+}
+
+}  // namespace
+}  // namespace miltea
