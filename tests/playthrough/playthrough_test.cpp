@@ -110,7 +110,7 @@ TEST(PlaythroughTest, NewGameToTheEndWithKeysOnly) {
 
 // The same road, saving at a save point, losing every hit point once and
 // going on from the save.
-TEST(PlaythroughTest, DISABLED_SavedLostAndContinuedToTheEnd) {
+TEST(PlaythroughTest, SavedLostAndContinuedToTheEnd) {
   FreshDataCopy data;
   const PlaythroughRun run = Play("saved.keys", 200'000);
   ASSERT_EQ(run.game_overs_at_stage.size(), 1u);
