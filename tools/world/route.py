@@ -25,9 +25,12 @@ characters       a talk-table character is missing from its slot, or no
                  hero can stand beside it;
 fights           a boss cannot be reached by the sword (and, from the Fire
                  sword on, its shots) where the fight puts it;
-keys             the keys fall short: whatever doors the hero opens first,
-                 the story's next step stays reachable, and he never holds
-                 more than five keys (a sixth is lost);
+keys             the keys fall short: at every stage where new locked doors
+                 come within reach, the keys the hero can gather without
+                 opening any of them must be as many as those doors (keys
+                 are alike, so whichever door he opens first, every door
+                 keeps its key); and the world holds at most five keys (the
+                 hero keeps five; a sixth would be lost);
 leak             an edge between two rooms is open on one side only: the
                  hero would come into the next room inside its wall;
 ending           the ending's figures do not stand on a floor, or a scene of
@@ -246,6 +249,11 @@ class Stage:
         door_cells = self.check.door_cells
         items_in = self.check.items_in
         moves = self.rooms.moves
+        # Rooms where nothing depends on the stage (no doorway, trigger,
+        # item or character) move the same at every stage: their moves are
+        # kept from stage to stage.
+        quiet = self.check.quiet_rooms if self.opened is None else None
+        quiet_moves = self.check.quiet_moves
         todo = list(starts)
         seen = set(todo)
         self.states = seen
@@ -254,6 +262,18 @@ class Stage:
             state = todo.pop()
             room, x, y, js, item = state
             model = self._model(room)
+            if quiet is not None and room in quiet:
+                key = (id(model), x, y, js, item)
+                found = quiet_moves.get(key)
+                if found is not None:
+                    nexts[state] = found
+                    fresh = found - seen
+                    if fresh:
+                        seen |= fresh
+                        todo.extend(fresh)
+                    continue
+            else:
+                key = None
             plain, special = moves(model, (x, y, js))
             if room in items_in:
                 found = {(room, nx, ny, njs, self._pick_up(room, nx, ny, item)) for nx, ny, njs in plain}
@@ -303,6 +323,10 @@ class Stage:
                             moved = None     # the story goes on from there, not this stage
                 if moved is not None:
                     found.add(moved)
+            if key is not None and not any(e[0] == EDGE and (room[0] + e[1], room[1] + e[2]) in items_in
+                                           for _, events in special for e in events):
+                found = frozenset(found)
+                quiet_moves[key] = found
             nexts[state] = found
             fresh = found - seen
             if fresh:
@@ -387,6 +411,20 @@ class RouteCheck:
             if mapfile.is_door(world.tile(x, y, c, r)):
                 self.door_cells.setdefault((x, y), []).append((c, r))
         self.starts = {}
+        self.quiet_moves = {}
+        self.quiet_rooms = set()
+        storied = {room for room, _, _, _, _ in story.CHANGE_ROOM} | {room for room, _, _, _, _ in story.TALKS}
+        storied |= {(4, 2), (6, 0), (2, 10), (4, 0), (0, 2), (3, 0), (3, 1), (3, 4), (3, 8)}
+        for x in range(mapfile.ROOMS_X):
+            for y in range(mapfile.ROOMS_Y):
+                room = (x, y)
+                kinds = [slot.kind for slot in story.spawned_slots(world, room)]
+                if room in storied or room in self.items_in or any(story.is_character(k) for k in kinds):
+                    continue
+                if any(world.spawn(x, y, c, r) == mapfile.STORY_TRIGGER or
+                       world.tile(x, y, c, r) == mapfile.DOORWAY for c, r in mapfile.room_cells()):
+                    continue
+                self.quiet_rooms.add(room)
         self.stages = {}
         self.fight_states = {}
         self.leaks_told = set()
