@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
     if (failed.delay > 12 && attempt.failed_step > 0) steps[attempt.failed_step - 1].delay += 5;
   }
 
-  out << "# Made by miltea-autoplay from " << route_file << "; remake it when the world changes.\n"
+  out << "# Made by miltea-autoplay from " << std::filesystem::path(route_file).filename().string()
+      << "; remake it when the world changes.\n"
       << attempt.keys;
   if (!out) {
     std::cerr << "miltea-autoplay: cannot write " << out_file << "\n";
