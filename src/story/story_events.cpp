@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "creatures/fight_placements.h"
 #include "creatures/kinds.h"
 #include "shell/game.h"
 #include "story/stages.h"
@@ -52,25 +53,12 @@ bool Holds(const StoryEvent& e, const Game& g) {
 
 // The columns a fight start does not name keep what the room gave them.
 void StartFight(Game& g, Fight fight) {
-  auto& c = g.Creatures;
   if (fight == Fight::Wizard) {
-    c[0].Kind = kinds::kWizard;
-    c[0].HP = 20;
-    for (int s = 2; s <= 5; ++s) c[s].Kind = kinds::kEdgeSniper;
-    for (int s = 6; s <= 10; ++s) c[s].Kind = kinds::kStoneBlock;
+    creatures::PlaceWizardFight(g);
   } else if (fight == Fight::CloudGirl) {
-    c[0].Kind = kinds::kCloudGirl;
-    c[0].HP = 50;
-    c[1].Kind = kinds::kSpikyBall;
-    c[1].Y = 192;
-    c[2].Kind = kinds::kSpikyBall;
-    c[2].Y = 192;
     // Here the balls first roll out towards the walls; a room entered at this
     // stage sends them the other way.
-    c[1].X = 64;
-    c[1].Dir = 1;
-    c[2].X = 416;
-    c[2].Dir = 0;
+    creatures::PlaceCloudGirlFight(g, 1, 0);
   }
 }
 

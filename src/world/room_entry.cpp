@@ -3,10 +3,11 @@
 // the room background (Form2.Image2), and fills the creature table from the
 // spawn layer and the story's boss placements. Nothing reaches the screen
 // here: the next play tick copies the background and draws the creatures.
-#include "story/stages.h"
-#include "creatures/kinds.h"
 #include "creatures/creature_kinds.h"
+#include "creatures/fight_placements.h"
+#include "creatures/kinds.h"
 #include "shell/game.h"
+#include "story/stages.h"
 #include "world/tile_codes.h"
 
 namespace miltea {
@@ -111,10 +112,7 @@ void PlaceStoryCreatures(Game& g) {
   auto in = [&](int x, int y) { return g.RoomX == x && g.RoomY == y; };
 
   if (in(4, 2) && stage == stages::kWizardFight) {  // the wizard, his snipers and falling stones
-    c[0].Kind = kinds::kWizard;
-    c[0].HP = 20;
-    for (int s = 2; s <= 5; ++s) c[s].Kind = kinds::kEdgeSniper;
-    for (int s = 6; s <= 10; ++s) c[s].Kind = kinds::kStoneBlock;
+    creatures::PlaceWizardFight(g);
   } else if (in(3, 4) && stage > stages::kWizardFight) {
     c[5].Kind = kinds::kEmpty;
   } else if (in(6, 0) && stage == stages::kWingedCatFight) {  // the winged cat and its birds
@@ -161,16 +159,7 @@ void PlaceStoryCreatures(Game& g) {
     c[1].HP = 30;
     c[1].Frame = 0;
   } else if (in(3, 8) && stage == stages::kCloudGirlFight) {  // the last fight: the girl on her cloud, two spiky balls
-    c[0].Kind = kinds::kCloudGirl;
-    c[0].HP = 50;
-    c[1].Kind = kinds::kSpikyBall;
-    c[1].Y = 192;
-    c[2].Kind = kinds::kSpikyBall;
-    c[2].Y = 192;
-    c[1].X = 64;
-    c[1].Dir = 0;
-    c[2].X = 416;
-    c[2].Dir = 1;
+    creatures::PlaceCloudGirlFight(g, 0, 1);
   }
 }
 
