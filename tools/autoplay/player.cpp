@@ -16,7 +16,8 @@ bool IsEnemy(std::int32_t k) { return k >= kinds::kWizard && k <= kinds::kLastCr
 
 }  // namespace
 
-Player::Player(std::uint64_t seed) : seed_(seed), platform_(KeyScript{}, seed), game_(platform_), planner_(seed), lookahead_(seed) {
+Player::Player(std::uint64_t seed)
+    : seed_(seed), platform_(KeyScript{}, seed), game_(platform_), planner_(seed), lookahead_(seed) {
   game_.Start();
   platform_.TakeSoundLog();
 }
