@@ -18,20 +18,15 @@
 #include "platform/media_length.h"
 #include "platform/read_file.h"
 #include "support/data_dir.h"
+#include "support/sim_runs.h"
 
 namespace miltea {
 namespace {
 
 using testing::DataDir;
-
-std::string StartupFailure() {
-  try {
-    Simulator sim(KeyScript{}, 1);
-  } catch (const StartupError& e) {
-    return e.what();
-  }
-  return "";
-}
+using testing::Sim;
+using testing::SimRun;
+using testing::StartupFailure;
 
 enum class Odd { kFolder, kPipe, kEndless };
 
@@ -103,20 +98,6 @@ TEST(DamagedFilesTest, ErrorLinesShowAnExcerptOfABadFileNeverItsRawBytes) {
     EXPECT_TRUE(OneShortPlainLine(e.what())) << e.what();
     EXPECT_NE(std::string(e.what()).find("unknown key \"\\x1B]0;owned\\x07\""), std::string::npos) << e.what();
   }
-}
-
-struct SimRun {
-  int status;
-  std::string err;
-};
-
-SimRun Sim(const std::string& args) {
-  std::string cmd = std::string(MILTEA_SIM) + " " + args + " 2>sim-stderr.txt";
-  int raw = std::system(cmd.c_str());
-  std::ifstream in("sim-stderr.txt");
-  std::stringstream err;
-  err << in.rdbuf();
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err.str()};
 }
 
 TEST(DamagedFilesTest, AKeyFileThatIsNoFileIsRefusedNotPlayedAsNoKeys) {

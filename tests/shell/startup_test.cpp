@@ -2,20 +2,13 @@
 
 #include "app/simulator.h"
 #include "support/data_dir.h"
+#include "support/sim_runs.h"
 
 namespace miltea {
 namespace {
 
 using testing::DataDir;
-
-std::string StartupFailure() {
-  try {
-    Simulator sim(KeyScript{}, 1);
-  } catch (const StartupError& e) {
-    return e.what();
-  }
-  return "";
-}
+using testing::StartupFailure;
 
 TEST(StartupTest, MissingOrDamagedDataFilesStopTheStartNamingTheFile) {
   struct Case {

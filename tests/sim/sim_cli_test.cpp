@@ -9,25 +9,14 @@
 #include <sstream>
 
 #include "support/data_dir.h"
+#include "support/sim_runs.h"
 
 namespace miltea {
 namespace {
 
 using testing::DataDir;
-
-struct SimRun {
-  int status;
-  std::string err;
-};
-
-SimRun Sim(const std::string& args) {
-  std::string cmd = std::string(MILTEA_SIM) + " " + args + " 2>sim-stderr.txt";
-  int raw = std::system(cmd.c_str());
-  std::ifstream in("sim-stderr.txt");
-  std::stringstream err;
-  err << in.rdbuf();
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err.str()};
-}
+using testing::Sim;
+using testing::SimRun;
 
 std::vector<std::string> Lines(const std::string& file) {
   std::ifstream in(file);
