@@ -12,12 +12,7 @@
 using namespace miltea;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static std::unique_ptr<Simulator> sim = [] {
-    fuzz::EnterScratchDataFolder();
-    fuzz::SilenceWarnings();
-    return std::make_unique<Simulator>(KeyScript{}, 1);
-  }();
-  Game& g = sim->game();
+  Game& g = fuzz::ScratchSimulator().game();
   fuzz::WriteFile("map.mpr", data, size);
   for (std::int32_t mode : {gmBoot, gmGameOver}) {
     g.GameMode = mode;

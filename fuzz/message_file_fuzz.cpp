@@ -11,12 +11,7 @@
 using namespace miltea;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static std::unique_ptr<Simulator> sim = [] {
-    fuzz::EnterScratchDataFolder();
-    fuzz::SilenceWarnings();
-    return std::make_unique<Simulator>(KeyScript{}, 1);
-  }();
-  Game& g = sim->game();
+  Game& g = fuzz::ScratchSimulator().game();
   fuzz::WriteFile("kaiwa.ptx", data, size);
   for (auto& message : g.Messages) message.fill("");
   try {

@@ -14,13 +14,9 @@
 using namespace miltea;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static std::unique_ptr<Simulator> sim = [] {
-    fuzz::EnterScratchDataFolder(MILTEA_TEST_WORLD);
-    fuzz::SilenceWarnings();
-    return std::make_unique<Simulator>(KeyScript{}, 1);
-  }();
-  Game& g = sim->game();
-  HeadlessPlatform& platform = sim->platform();
+  Simulator& sim = fuzz::ScratchSimulator(MILTEA_TEST_WORLD);
+  Game& g = sim.game();
+  HeadlessPlatform& platform = sim.platform();
   fuzz::WriteFile("wbn0.usr", data, size);
 
   g.GameMode = gmGameOver;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 namespace miltea::fuzz {
 
@@ -33,5 +34,14 @@ void WriteFile(const std::string& name, const void* bytes, std::size_t size) {
 }
 
 void SilenceWarnings() { std::cerr.rdbuf(nullptr); }
+
+Simulator& ScratchSimulator(const std::string& map) {
+  static std::unique_ptr<Simulator> sim = [&map] {
+    EnterScratchDataFolder(map);
+    SilenceWarnings();
+    return std::make_unique<Simulator>(KeyScript{}, 1);
+  }();
+  return *sim;
+}
 
 }  // namespace miltea::fuzz

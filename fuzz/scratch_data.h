@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "app/simulator.h"
+
 namespace miltea::fuzz {
 
 // Copies the data folder (and, when given, `map` as map.mpr) into a fresh
@@ -18,5 +20,9 @@ void WriteFile(const std::string& name, const void* bytes, std::size_t size);
 // file) is dropped: at thousands of inputs a second they are only noise.
 // Sanitizer reports write to the descriptor and still show.
 void SilenceWarnings();
+
+// The process's one game, started on the first call over a scratch data
+// folder (with `map` as map.mpr when given), its warnings silenced.
+Simulator& ScratchSimulator(const std::string& map = "");
 
 }  // namespace miltea::fuzz
