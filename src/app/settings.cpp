@@ -8,11 +8,12 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/command_line.h"
+#include "platform/read_file.h"
 
 namespace miltea {
 
@@ -42,6 +43,9 @@ bool ReadYesNo(const std::string& text, bool* out) {
 const char* YesNo(bool b) { return b ? "yes" : "no"; }
 
 constexpr const char* kFileName = "settings.conf";
+// The file the game writes is a few hundred bytes; a player's notes in it
+// may make it longer, but never this long.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 }  // namespace
 
@@ -106,12 +110,14 @@ std::string FormatSettings(const Settings& s) {
 Settings LoadSettings(const std::string& folder) {
   if (folder.empty()) return Settings{};
   std::string path = folder + "/" + kFileName;
-  std::ifstream in(path);
-  if (!in) return Settings{};
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string why;
+  std::optional<std::string> text = ReadBoundedFile(path, kMaxSettingsBytes, &why);
+  if (!text) {
+    if (why != kFileIsMissing) std::cerr << "miltea: " << path << " cannot be read: " << why << "; the defaults are used\n";
+    return Settings{};
+  }
   std::vector<std::string> problems;
-  Settings s = ParseSettings(text.str(), &problems);
+  Settings s = ParseSettings(*text, &problems);
   for (const std::string& p : problems) std::cerr << "miltea: " << path << ", " << p << "\n";
   return s;
 }

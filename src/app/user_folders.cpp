@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "platform/read_file.h"
 
 namespace miltea {
 
@@ -11,11 +12,10 @@ namespace {
 
 bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The desktop's list of a user's folders (user-dirs.dirs) is a few lines;
+// what is not a plain file of a sane size is read as no list at all.
+std::string ReadFolderList(const std::string& path) {
+  return ReadBoundedFile(path, 64 * 1024, nullptr).value_or("");
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::string PicturesFolder() {
   const char* home = std::getenv("HOME");
   std::string config = ConfigFolder(std::getenv("XDG_CONFIG_HOME"), home);
   std::string user_dirs;
-  if (!config.empty()) user_dirs = ReadAll(config.substr(0, config.size() - 7) + "/user-dirs.dirs");
+  if (!config.empty()) user_dirs = ReadFolderList(config.substr(0, config.size() - 7) + "/user-dirs.dirs");
   return PicturesFolder(std::getenv("XDG_PICTURES_DIR"), user_dirs, home);
 }
 

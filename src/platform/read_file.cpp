@@ -35,7 +35,7 @@ std::optional<std::string> Read(const std::string& path, std::size_t limit, bool
   };
   // Without O_NONBLOCK opening a FIFO waits for a writer that never comes.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return refuse(errno == ENOENT ? "the file is missing" : std::strerror(errno));
+  if (fd < 0) return refuse(errno == ENOENT ? kFileIsMissing : std::strerror(errno));
   std::string problem = NotARegularFile(fd);
   std::string bytes;
   // One byte past the bound tells a file that is too long, even one that

@@ -27,4 +27,8 @@ std::optional<std::string> ReadFileStart(const std::string& path, std::size_t by
 // regular file.
 std::string NotARegularFile(int fd);
 
+// The reason given for a file that is not there, for the readers to whom a
+// missing file is no fault (the settings file, a player's folder list).
+inline constexpr const char* kFileIsMissing = "the file is missing";
+
 }  // namespace miltea

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "platform/read_file.h"
 #include "shell/game.h"
@@ -169,16 +170,15 @@ void AdoptOlderSaveFile(int slot) {
   std::string older = OlderSaveFile(slot);
   if (older.empty()) return;
   std::string path = SaveFilePath(slot);
-  SaveRecord record{};
-  int fd = ::open(older.c_str(), O_RDONLY | O_CLOEXEC);
-  ssize_t got = fd < 0 ? -1 : ReadUpTo(fd, record.data(), record.size());
-  if (fd >= 0) ::close(fd);
+  std::string why;
+  std::optional<std::string> record = ReadFileStart(older, kSaveRecordBytes, &why);
   std::string problem;
   std::error_code ec;
   std::filesystem::create_directories(Chosen().folder, ec);
-  if (got != kSaveRecordBytes) problem = Quoted(older) + " cannot be read whole";
+  if (!record) problem = Quoted(older) + " cannot be read: " + why;
+  else if (record->size() != kSaveRecordBytes) problem = Quoted(older) + " cannot be read whole";
   else if (ec) problem = "the folder " + Quoted(Chosen().folder) + " cannot be made: " + ec.message();
-  else problem = WriteWhole(path, record.data(), record.size());
+  else problem = WriteWhole(path, reinterpret_cast<const std::uint8_t*>(record->data()), record->size());
   if (problem.empty())
     std::cerr << "miltea: the save " << Quoted(older) << " is copied to " << Quoted(path) << "\n";
   else

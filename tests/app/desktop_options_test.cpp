@@ -1,10 +1,13 @@
 // What the game works out before a window opens: the window's scale, the
 // command line, the data folder, the settings file and the player's folders.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
@@ -192,6 +195,33 @@ TEST_F(FolderTest, SettingsSavedAreLoadedAgainAndAMissingFileIsTheDefaults) {
   std::ofstream(root_ + "/file") << "x";  // a file where the folder should be
   EXPECT_FALSE(SaveSettings(root_ + "/file/miltea", s, &why));
   EXPECT_FALSE(why.empty());
+}
+
+TEST_F(FolderTest, ASettingsFileThatIsNoFileOrFarTooLongIsTheDefaultsWithOneLine) {
+  const std::string folder = root_ + "/config/miltea", path = folder + "/settings.conf";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { fs::create_directories(path); }, "it is a folder, not a file"},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "it is a pipe, not a file"},
+      {"a megabyte of settings",
+       [&] { std::ofstream(path) << "scale = 3\n" << std::string(1 << 20, '#'); },
+       "longer than 65536 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.make();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadSettings(folder), Settings{});
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 TEST(SettingsTest, VolumeStepsGoRoundInFifths) {

@@ -25,17 +25,22 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "autoplay/player.h"
+#include "platform/read_file.h"
 
 namespace {
 
 using miltea::autoplay::Player;
+
+// A route is a few hundred lines of places and deeds.
+constexpr std::size_t kMaxRouteBytes = 1024 * 1024;
 
 // The game plays in a fresh copy of the data folder: save files left there by
 // other runs would change the title menu, and the run's own saves stay out of
@@ -105,8 +110,10 @@ struct RouteStep {
 };
 
 std::vector<RouteStep> ReadRoute(const std::string& route_file) {
-  std::ifstream route(route_file);
-  if (!route) Usage("cannot read " + route_file);
+  std::string why;
+  std::optional<std::string> text = miltea::ReadBoundedFile(route_file, kMaxRouteBytes, &why);
+  if (!text) Usage("cannot read " + route_file + ": " + why);
+  std::istringstream route(*text);
   std::vector<RouteStep> steps;
   std::size_t number = 0;
   for (std::string line; std::getline(route, line);) {
