@@ -1,6 +1,6 @@
 // The world map reader with the registry it builds: any bytes as map.mpr,
 // read at start-up and again as after a game over, every registry entry's
-// type code looked up, a save record of it checked, and rooms entered.
+// type code looked up, a save record of it checked, and a room the input picks entered.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,14 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < kSpecialTiles; ++i) (void)RegisteredTypeCode(g, i);
   SaveRecord record = EncodeSaveRecord(g);
   (void)CheckSaveRecord(g, record, nullptr);
-  // Four rooms, chosen by the input: entering all 91 every time would make
+  // One room, chosen by the input: entering all 91 every time would make
   // each run a hundred times slower for little more reach.
   std::uint32_t pick = 2166136261u;
   for (std::size_t i = 0; i < size; i += 97) pick = (pick ^ data[i]) * 16777619u;
-  for (int n = 0; n < 4; ++n, pick /= 91) {
-    g.RoomX = static_cast<int>(pick % 91) % 7;
-    g.RoomY = static_cast<int>(pick % 91) / 7;
-    g.EnterRoom();
-  }
+  g.RoomX = static_cast<int>(pick % 91) % 7;
+  g.RoomY = static_cast<int>(pick % 91) / 7;
+  g.EnterRoom();
   return 0;
 }

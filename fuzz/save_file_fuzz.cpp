@@ -2,6 +2,7 @@
 // play over the test world. The first 239 bytes are the save; each byte after
 // them is the keys of one tick (bit 0 Left, 1 Right, 2 Up, 3 Down, 4 Z, 5 X,
 // 6 Space), and a fixed walk-and-jump when there are none.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,8 +20,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HeadlessPlatform& platform = sim.platform();
   fuzz::WriteFile("wbn0.usr", data, size);
 
-  g.GameMode = gmGameOver;
-  g.LoadMap();  // doors closed and items back, whatever the last input did
+  // Doors closed and items back, whatever the last input did: the world as
+  // the map reader made it, kept from the first input rather than read again
+  // (reading the map each time would be half of every run).
+  struct World {
+    WorldLayer tiles, spawns;
+    std::array<std::uint8_t, kSpecialTiles> state;
+    std::array<SpecialTile, kSpecialTiles> special;
+  };
+  static const World world = [&g] {
+    g.GameMode = gmGameOver;
+    g.LoadMap();
+    return World{g.TileLayer, g.SpawnLayer, g.SpecialState, g.SpecialTiles};
+  }();
+  g.TileLayer = world.tiles;
+  g.SpawnLayer = world.spawns;
+  g.SpecialState = world.state;
+  g.SpecialTiles = world.special;
   SaveRecord record{};
   const bool sound = ReadSaveFile(g, 0, &record, nullptr) == SaveFileState::kSound;
   g.GameMode = sound ? gmPlay : gmIntro;  // a refused file is turned gray in the file menu

@@ -11,7 +11,11 @@
 namespace miltea::fuzz {
 
 void EnterScratchDataFolder(const std::string& map) {
-  char pattern[] = "/tmp/miltea-fuzz-XXXXXX";
+  // In memory where the machine has a tmpfs: every input rewrites a file,
+  // and a disk file system makes a file rewritten in place wait for the disk.
+  std::string folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  folder += "/miltea-fuzz-XXXXXX";
+  char* pattern = folder.data();
   if (mkdtemp(pattern) == nullptr) std::abort();
   namespace fs = std::filesystem;
   for (const fs::directory_entry& e : fs::directory_iterator(MILTEA_DATA_DIR))
@@ -19,10 +23,10 @@ void EnterScratchDataFolder(const std::string& map) {
   if (!map.empty()) fs::copy_file(map, fs::path(pattern) / "map.mpr", fs::copy_options::overwrite_existing);
   fs::current_path(pattern);
   // The folder goes when the process ends, also after a crash is reported.
-  static std::string folder = pattern;
+  static std::string made = folder;
   std::atexit([] {
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    fs::remove_all(made, ignored);
   });
 }
 
