@@ -1,6 +1,7 @@
 // The world map reader with the registry it builds: any bytes as map.mpr,
-// read at start-up and again as after a game over, every registry entry's
-// type code looked up, a save record of it checked, and a room the input picks entered.
+// read at start-up (and, when refused there, as after a game over), every
+// registry entry's type code looked up, a save record of it checked, and a
+// room the input picks entered.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,13 +15,19 @@ using namespace miltea;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Game& g = fuzz::ScratchSimulator().game();
   fuzz::WriteFile("map.mpr", data, size);
-  for (std::int32_t mode : {gmBoot, gmGameOver}) {
-    g.GameMode = mode;
-    try {
-      g.LoadMap();
-    } catch (const StartupError&) {
-      // refused at start-up, as it should be; the reload still runs
-    }
+  // The world as a fresh game has it, so an input does the same whatever
+  // came before it (a short map leaves the cells after its end as they were).
+  g.TileLayer.Clear();
+  g.SpawnLayer.Clear();
+  g.GameMode = gmBoot;
+  try {
+    g.LoadMap();
+  } catch (const StartupError&) {
+    // Refused at start-up, as it should be. The reload after a game over
+    // keeps what it can of the same bytes; a map the start took would only
+    // be read the same way again.
+    g.GameMode = gmGameOver;
+    g.LoadMap();
   }
   for (int i = 0; i < kSpecialTiles; ++i) (void)RegisteredTypeCode(g, i);
   SaveRecord record = EncodeSaveRecord(g);
