@@ -20,7 +20,7 @@ targets=("$@")
 ((${#targets[@]})) || targets=(map_file message_file save_file wav_length midi_length key_script raster)
 build="${MILTEA_FUZZ_BUILD:-build-fuzz}"
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DMILTEA_FUZZ=ON -DMILTEA_SANITIZE=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DMILTEA_FUZZ=ON -DMILTEA_SANITIZE=ON -DBUILD_TESTING=OFF >/dev/null
 # Absolute: the targets change into a scratch data folder as they start.
 build="$(realpath "$build")"
 cmake --build "$build" --target fuzz_targets >/dev/null
