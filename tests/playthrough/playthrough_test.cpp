@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/simulator.h"
 #include "gfx/colors.h"
+#include "support/sim_runs.h"
 
 namespace miltea {
 namespace {
@@ -115,6 +117,24 @@ TEST(PlaythroughTest, SavedLostAndContinuedToTheEnd) {
   const PlaythroughRun run = Play("saved.keys", 200'000);
   ASSERT_EQ(run.game_overs_at_stage.size(), 1u);
   EXPECT_TRUE(run.the_end) << "after " << run.ticks << " ticks";
+}
+
+// The whole game replayed twice from the same keys, each time in a fresh
+// data folder, by the simulator as a program: the two traces (every tick's
+// state, its sounds and the hash of its frame) are the same byte for byte.
+TEST(PlaythroughTest, TwoReplaysWriteByteIdenticalTraces) {
+  const std::string keys = std::string(MILTEA_SOURCE_DIR) + "/tests/playthrough/full.keys";
+  std::string traces[2];
+  for (std::string& trace : traces) {
+    FreshDataCopy data;
+    const testing::SimRun run = testing::Sim("--ticks 4800 --keys " + keys + " --trace trace.jsonl");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream in("trace.jsonl", std::ios::binary);
+    trace.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_NE(traces[0].find("{\"tick\":4800,"), std::string::npos) << "the trace stops early";
+  // Not EXPECT_EQ: a failure would print megabytes of trace.
+  EXPECT_TRUE(traces[0] == traces[1]) << "the two traces differ";
 }
 
 }  // namespace
