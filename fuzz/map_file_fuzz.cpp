@@ -39,9 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g.RoomX = static_cast<int>(pick % 91) % 7;
   g.RoomY = static_cast<int>(pick % 91) / 7;
   g.EnterRoom();
-  // The headless platform logs every sound for the trace, and the simulator
-  // takes the log each tick: here it is taken each input, or it would grow
-  // for the whole run.
-  fuzz::ScratchSimulator().platform().TakeSoundLog();
+  fuzz::ForgetSounds();
   return 0;
 }

@@ -27,9 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g.ClearPanel();
     g.ShowDialogue();
   }
-  // Each page plays a sound, which the headless platform logs for the trace:
-  // taken each input, as the simulator takes it each tick, or the log would
-  // grow for the whole run.
-  fuzz::ScratchSimulator().platform().TakeSoundLog();
+  fuzz::ForgetSounds();
   return 0;
 }

@@ -37,6 +37,8 @@ void WriteFile(const std::string& name, const void* bytes, std::size_t size) {
   std::fclose(f);
 }
 
+void ForgetSounds() { ScratchSimulator().platform().TakeSoundLog(); }
+
 void SilenceWarnings() { std::cerr.rdbuf(nullptr); }
 
 Simulator& ScratchSimulator(const std::string& map) {

@@ -21,6 +21,12 @@ void WriteFile(const std::string& name, const void* bytes, std::size_t size);
 // Sanitizer reports write to the descriptor and still show.
 void SilenceWarnings();
 
+// Forgets the sounds the game played: the headless platform logs each one for
+// the trace, and the simulator takes the log every tick. A target that plays
+// without the simulator's tick takes it after each input, or the log would
+// grow for the whole run.
+void ForgetSounds();
+
 // The process's one game, started on the first call over a scratch data
 // folder (with `map` as map.mpr when given), its warnings silenced.
 Simulator& ScratchSimulator(const std::string& map = "");

@@ -113,7 +113,8 @@ Settings LoadSettings(const std::string& folder) {
   std::string why;
   std::optional<std::string> text = ReadBoundedFile(path, kMaxSettingsBytes, &why);
   if (!text) {
-    if (why != kFileIsMissing) std::cerr << "miltea: " << path << " cannot be read: " << why << "; the defaults are used\n";
+    if (why != kFileIsMissing)
+      std::cerr << "miltea: " << path << " cannot be read: " << why << "; the defaults are used\n";
     return Settings{};
   }
   std::vector<std::string> problems;
