@@ -5,8 +5,6 @@
 // settings that stay. None of it reaches inside a tick.
 #include "app/game_window.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <ctime>
 #include <exception>
@@ -24,11 +22,12 @@
 #include "app/settings.h"
 #include "app/user_folders.h"
 #include "gfx/png_writer.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/tick_schedule.h"
 #include "platform/window_scale.h"
-#include "save/save_file.h"
 #include "shell/game.h"
 
 #ifndef MILTEA_INSTALLED_DATA
@@ -47,6 +46,7 @@ struct Desktop {
   SdlPlatform& platform;
   Settings settings;
   std::string config_folder;
+  std::string pictures_folder;
   const KeyScript* script = nullptr;
   KeyRecorder* recorder = nullptr;
   std::int64_t tick = 0;  // timer ticks run so far; tick 1 is the boot step
@@ -66,21 +66,24 @@ struct Desktop {
 
   void Screenshot(const Picture& picture) {
     namespace fs = std::filesystem;
-    std::string folder = PicturesFolder();
+    std::string folder = pictures_folder;
+    std::string why;
     if (folder.empty()) {
       std::cerr << "miltea: no screenshot: there is no pictures folder ($HOME is not set)\n";
       return;
     }
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    if (!MakeFolders(folder, &why)) {
+      std::cerr << "miltea: no screenshot: " << why << "\n";
+      return;
+    }
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     std::string name = ScreenshotName(local);
     std::string path = folder + "/" + name;
+    std::error_code ec;
     for (int n = 2; fs::exists(path, ec); ++n)
       path = folder + "/" + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".png";
-    std::string why;
     if (!WritePng(path, picture, &why)) {
       std::cerr << "miltea: no screenshot: " << path << ": " << why << "\n";
       return;
@@ -176,26 +179,22 @@ int MainLoop(Game& game, Desktop& desk) {
   }
 }
 
-std::string Absolute(const std::string& folder, const std::string& path) {
-  return path.empty() || path[0] == '/' ? path : folder + "/" + path;
-}
-
-std::string ProgramFolder() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? "" : exe.parent_path().string();
-}
-
 }  // namespace
 
 int RunGameWindow(const GameOptions& given) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const std::string start_folder = fs::current_path(ec).string();
+  // Every folder is worked out first, from where the game was started.
+  const std::string start_folder = WorkingFolder();
+  const PlayerFolders player = FindPlayerFolders();
   GameOptions options = given;
-  options.save_dir = Absolute(start_folder, options.save_dir);
-  options.record_file = Absolute(start_folder, options.record_file);
-  options.play_file = Absolute(start_folder, options.play_file);
+  options.save_dir = AbsolutePath(start_folder, options.save_dir);
+  options.record_file = AbsolutePath(start_folder, options.record_file);
+  options.play_file = AbsolutePath(start_folder, options.play_file);
+  if (!options.play_file.empty() && !options.record_file.empty() && SameFile(options.play_file, options.record_file)) {
+    std::cerr << "miltea: --record and --play name the same file\n";
+    return 2;
+  }
+  // Screenshots cut short by a crash or a kill left their temporary files.
+  if (!player.pictures.empty()) RemoveStaleTemporaryFiles(player.pictures, IsScreenshotName);
 
   // The key files are bad input like a bad option: refused before any window opens.
   std::optional<KeyScript> script;
@@ -216,7 +215,7 @@ int RunGameWindow(const GameOptions& given) {
     }
   }
 
-  const std::string config_folder = ConfigFolder();
+  const std::string& config_folder = player.config;
   Settings settings = LoadSettings(config_folder);
   const DataFolderSearch data = FindDataFolder(
       DataFolderCandidates(options.data_dir, ProgramFolder(), MILTEA_INSTALLED_DATA, start_folder));
@@ -232,14 +231,11 @@ int RunGameWindow(const GameOptions& given) {
     platform.ErrorBox(NoDataFolderMessage(data));
     return 1;
   }
-  if (::chdir(data.found.c_str()) != 0) {
-    platform.ErrorBox("cannot change into the data folder " + data.found);
-    return 1;
-  }
-  std::string save_folder = options.save_dir;
-  if (save_folder.empty()) save_folder = ChooseSaveFolder(false, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (save_folder.empty()) save_folder = data.found;  // no home at all: beside the data, as the game always did
-  UseSaveFolder(save_folder, {start_folder, data.found});
+  // The saves go where the player keeps them; with no home at all, beside
+  // the data, as the game always did.
+  GameFolders folders{.data = data.found, .saves = options.save_dir, .older_saves = {start_folder, data.found}};
+  if (folders.saves.empty()) folders.saves = player.saves;
+  if (folders.saves.empty()) folders.saves = data.found;
 
   int desktop_width = 0, desktop_height = 0;
   platform.DesktopSize(&desktop_width, &desktop_height);
@@ -261,7 +257,7 @@ int RunGameWindow(const GameOptions& given) {
     if (!platform.OpenSplash(400, 150, scale))
       throw StartupError("cannot open the window: " + SdlSession::Error());
     platform.SetIcon(MakeGameIcon(64));
-    game = std::make_unique<Game>(platform);
+    game = std::make_unique<Game>(platform, folders);
     game->Start();
     platform.StartJoystick();
   } catch (const std::exception& e) {
@@ -271,13 +267,14 @@ int RunGameWindow(const GameOptions& given) {
   recorder.Seed(platform.SeedUsed());
   platform.ShowWindow();
 
-  Desktop loop{.platform = platform, .settings = settings, .config_folder = config_folder};
+  Desktop loop{.platform = platform, .settings = settings, .config_folder = config_folder,
+               .pictures_folder = player.pictures};
   loop.script = script ? &*script : nullptr;
   loop.recorder = recorder.IsOpen() ? &recorder : nullptr;
   const int status = MainLoop(*game, loop);
 
-  if (!recorder.Finish(loop.tick, *game))
-    std::cerr << "miltea: the key file \"" << options.record_file << "\" could not be written whole\n";
+  if (std::string why; !recorder.Finish(loop.tick, *game, &why))
+    std::cerr << "miltea: the key file \"" << options.record_file << "\" could not be written whole: " << why << "\n";
   // A window the player made bigger or smaller opens at that size next time.
   if (int now = platform.WindowScale(); now != 0 && now != scale) {
     loop.settings.scale = now;

@@ -1,6 +1,7 @@
 #include "app/key_recorder.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/platform.h"
 #include "shell/state_fields.h"
@@ -81,33 +82,47 @@ std::string EndOfRecording(std::int64_t last_tick, std::uint64_t digest) {
 }
 
 bool KeyRecorder::Open(const std::string& path, std::string* why) {
-  out_.open(path, std::ios::trunc);
-  if (!out_) {
-    if (why != nullptr) *why = "cannot create the key file \"" + path + "\"";
+  path_ = path;
+  const std::filesystem::path file(path);
+  RemoveStaleTemporaryFiles(file.parent_path().string(),
+                            [&](std::string_view name) { return name == file.filename().string(); });
+  std::string reason;
+  // The recording takes the file's name as soon as it starts and grows from
+  // there, so a session that ends badly keeps what was played; an earlier
+  // file of that name is replaced whole, never cut short in place.
+  if (!out_.Begin(path, &reason) ||
+      !out_.Write("# keys recorded by miltea; play with miltea --play FILE or miltea-sim --keys FILE\n", &reason) ||
+      !out_.PutInPlace(&reason)) {
+    if (why != nullptr) *why = "cannot create the key file \"" + path + "\": " + reason;
     return false;
   }
-  out_ << "# keys recorded by miltea; play with miltea --play FILE or miltea-sim --keys FILE\n";
   return true;
 }
 
-void KeyRecorder::Seed(std::uint64_t seed) {
-  if (out_.is_open()) out_ << "seed " << seed << "\n";
+void KeyRecorder::Seed(std::uint64_t seed) { Add("seed " + std::to_string(seed) + "\n"); }
+
+void KeyRecorder::Add(const std::string& text) {
+  if (!out_.Open() || failed_) return;
+  std::string reason;
+  // Each line reaches the file at once: a session that ends badly keeps it.
+  if (!out_.Write(text, &reason) || !out_.Flush(&reason)) failed_ = true, problem_ = reason;
 }
 
 void KeyRecorder::Tick(std::int64_t tick, const HeldKeys& keys) {
-  if (!out_.is_open()) return;
+  if (!out_.Open()) return;
   std::string names = KeyNames(keys);
   if (names == last_) return;
   last_ = names;
-  out_ << tick << ' ' << names << '\n';
-  out_.flush();  // a session that ends badly keeps what was played
+  Add(std::to_string(tick) + ' ' + names + '\n');
 }
 
-bool KeyRecorder::Finish(std::int64_t last_tick, const Game& game) {
-  if (!out_.is_open()) return true;
-  out_ << EndOfRecording(last_tick, StateDigest(game)) << '\n';
-  out_.close();
-  return !out_.fail();
+bool KeyRecorder::Finish(std::int64_t last_tick, const Game& game, std::string* why) {
+  if (!out_.Open()) return true;
+  Add(EndOfRecording(last_tick, StateDigest(game)) + '\n');
+  std::string reason = problem_;
+  bool ok = !failed_ && out_.Finish(&reason);
+  if (!ok && why != nullptr) *why = reason;
+  return ok;
 }
 
 }  // namespace miltea

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/headless/key_script.h"
 
 namespace miltea {
@@ -32,17 +32,23 @@ class KeyRecorder {
  public:
   // Creates the file; false with the reason in *why.
   bool Open(const std::string& path, std::string* why);
-  bool IsOpen() const { return out_.is_open(); }
+  bool IsOpen() const { return out_.Open(); }
   // The seed line: before the first tick.
   void Seed(std::uint64_t seed);
   // The keys the tick about to run sees: a line when they differ from the last.
   void Tick(std::int64_t tick, const HeldKeys& keys);
-  // The closing comment, flushed. False when the file could not be written.
-  bool Finish(std::int64_t last_tick, const Game& game);
+  // The closing comment, flushed to the disk. False when the file could not
+  // be written, with the reason in *why.
+  bool Finish(std::int64_t last_tick, const Game& game, std::string* why = nullptr);
 
  private:
-  std::ofstream out_;
+  void Add(const std::string& text);
+
+  FileReplacement out_;
+  std::string path_;
   std::string last_;
+  bool failed_ = false;
+  std::string problem_;
 };
 
 }  // namespace miltea

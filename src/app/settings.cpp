@@ -1,19 +1,15 @@
 #include "app/settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
 #include "app/command_line.h"
-#include "platform/read_file.h"
+#include "platform/excerpt.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 
 namespace miltea {
 
@@ -62,7 +58,7 @@ Settings ParseSettings(const std::string& text, std::vector<std::string>* proble
     if (line.empty()) continue;
     std::size_t eq = line.find('=');
     if (eq == std::string::npos) {
-      problem("\"" + line + "\" is not of the form name = value");
+      problem("\"" + Excerpt(line) + "\" is not of the form name = value");
       continue;
     }
     std::string name = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
@@ -74,10 +70,10 @@ Settings ParseSettings(const std::string& text, std::vector<std::string>* proble
     else if (name == "soundfont") s.soundfont = value;
     else if (name == "pause_on_focus_loss") ok = ReadYesNo(value, &s.pause_on_focus_loss);
     else {
-      problem("unknown setting \"" + name + "\"");
+      problem("unknown setting \"" + Excerpt(name) + "\"");
       continue;
     }
-    if (!ok) problem("\"" + value + "\" is not a value " + name + " can take; it stays as it was");
+    if (!ok) problem("\"" + Excerpt(value) + "\" is not a value " + name + " can take; it stays as it was");
   }
   return s;
 }
@@ -109,9 +105,13 @@ std::string FormatSettings(const Settings& s) {
 
 Settings LoadSettings(const std::string& folder) {
   if (folder.empty()) return Settings{};
-  std::string path = folder + "/" + kFileName;
+  // A write cut short by a crash left its temporary file: this run owns the file now.
+  RemoveStaleTemporaryFiles(folder, [](std::string_view name) { return name == kFileName; });
+  std::string path = InFolder(folder, kFileName);
   std::string why;
-  std::optional<std::string> text = ReadBoundedFile(path, kMaxSettingsBytes, &why);
+  // Only the game writes this file: a link in its place is not followed, so
+  // the game never shows another file's lines in its complaints.
+  std::optional<std::string> text = ReadBoundedFile(path, kMaxSettingsBytes, &why, ReadRules{.refuse_links = true});
   if (!text) {
     if (why != kFileIsMissing)
       std::cerr << "miltea: " << path << " cannot be read: " << why << "; the defaults are used\n";
@@ -129,21 +129,11 @@ bool SaveSettings(const std::string& folder, const Settings& settings, std::stri
     return false;
   };
   if (folder.empty()) return fail("there is no config folder ($HOME is not set)");
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return fail("the folder \"" + folder + "\" cannot be made: " + ec.message());
-  std::string path = folder + "/" + kFileName, temp = path + ".tmp";
-  std::string text = FormatSettings(settings);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("\"" + temp + "\" cannot be created: " + std::strerror(errno));
-  bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  std::string reason = written ? "" : std::strerror(errno);
-  if (::close(fd) != 0 && written) written = false, reason = std::strerror(errno);
-  if (written && ::rename(temp.c_str(), path.c_str()) != 0) written = false, reason = std::strerror(errno);
-  if (!written) {
-    ::unlink(temp.c_str());
-    return fail("\"" + path + "\" cannot be written: " + reason);
-  }
+  std::string path = InFolder(folder, kFileName);
+  if (std::string odd = NotAFileToReplace(path); !odd.empty())
+    return fail("\"" + path + "\" is left as it is: " + odd);
+  std::string reason;
+  if (!MakeFolders(folder, &reason) || !ReplaceFile(path, FormatSettings(settings), &reason)) return fail(reason);
   return true;
 }
 

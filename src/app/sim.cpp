@@ -1,25 +1,23 @@
 // miltea-sim: the game without a window or sound, driven by a key file, one
 // main-timer tick after another with no waiting. See README.md for the options.
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "gfx/png_writer.h"
 #include "app/sim_help.h"
 #include "app/simulator.h"
+#include "gfx/png_writer.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 
 namespace {
 
 struct Options {
   std::int64_t ticks = -1;
-  std::string keys_file, trace_file, frames_dir, data_dir;
+  std::string keys_file, trace_file, frames_dir, data_dir, saves_dir;
   std::optional<std::uint64_t> seed;
   std::int64_t frame_every = 0;
   std::set<std::int64_t> frame_at;
@@ -30,12 +28,18 @@ struct Options {
   std::exit(2);
 }
 
-std::int64_t Number(const std::string& option, const std::string& text, std::int64_t min) {
-  std::int64_t v = 0;
+template <typename Int>
+Int Number(const std::string& option, const std::string& text, Int min, Int max) {
+  Int v = 0;
   auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || err != std::errc() || end != text.data() + text.size() || v < min)
-    Usage(option + " needs a whole number of at least " + std::to_string(min) + ", not \"" + text + "\"");
+  if (text.empty() || err != std::errc() || end != text.data() + text.size() || v < min || v > max)
+    Usage(option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+          ", not \"" + text + "\"");
   return v;
+}
+
+std::int64_t Count(const std::string& option, const std::string& text, std::int64_t min) {
+  return Number<std::int64_t>(option, text, min, INT64_MAX);
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -50,23 +54,38 @@ Options ParseOptions(int argc, char** argv) {
       std::cout << miltea::SimHelp();
       std::exit(0);
     }
-    if (arg == "--ticks") o.ticks = Number(arg, value(), 0);
+    if (arg == "--ticks") o.ticks = Count(arg, value(), 0);
     else if (arg == "--keys") o.keys_file = value();
-    else if (arg == "--seed") o.seed = static_cast<std::uint64_t>(Number(arg, value(), 0));
+    else if (arg == "--seed") o.seed = Number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
     else if (arg == "--trace") o.trace_file = value();
     else if (arg == "--frames") o.frames_dir = value();
-    else if (arg == "--frame-every") o.frame_every = Number(arg, value(), 1);
+    else if (arg == "--frame-every") o.frame_every = Count(arg, value(), 1);
     else if (arg == "--frame-at") {
       std::istringstream list(value());
       std::string item;
-      while (std::getline(list, item, ',')) o.frame_at.insert(Number(arg, item, 1));
+      while (std::getline(list, item, ',')) o.frame_at.insert(Count(arg, item, 1));
     } else if (arg == "--data") o.data_dir = value();
+    else if (arg == "--saves") o.saves_dir = value();
     else Usage("unknown option \"" + arg + "\"");
   }
   if (o.ticks < 0) Usage("--ticks N is required");
   if ((o.frame_every || !o.frame_at.empty()) && o.frames_dir.empty())
     Usage("--frame-every and --frame-at need --frames DIR");
+  if (!o.trace_file.empty() && !o.keys_file.empty() && miltea::SameFile(o.trace_file, o.keys_file))
+    Usage("--trace and --keys name the same file");
   return o;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool IsFrameName(std::string_view name) {
+  return name.size() >= 10 && name.ends_with(".png") &&
+         name.substr(0, name.size() - 4).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
@@ -82,58 +101,63 @@ int main(int argc, char** argv) {
       Usage(e.what());
     }
   }
-  // Output paths are taken relative to where the simulator was started.
-  auto absolute = [](std::string& path) {
-    if (!path.empty() && path[0] != '/') {
-      char cwd[4096];
-      if (getcwd(cwd, sizeof cwd) != nullptr) path = std::string(cwd) + "/" + path;
-    }
-  };
-  absolute(options.trace_file);
-  absolute(options.frames_dir);
-  if (!options.data_dir.empty() && chdir(options.data_dir.c_str()) != 0)
-    Usage("cannot change into the data folder \"" + options.data_dir + "\"");
+  // The data files are read from the data folder; the saves are kept there
+  // too unless --saves names another folder, and never anywhere else: a
+  // simulator run never sees the player's own saves.
+  miltea::GameFolders folders{.data = options.data_dir, .saves = options.saves_dir, .older_saves = {}};
+  if (std::string problem = miltea::FolderProblem(folders.data, false); !problem.empty())
+    Usage("the data folder \"" + folders.data + "\" cannot be used: " + problem);
+  const std::string& saves = folders.saves.empty() ? folders.data : folders.saves;
+  if (std::string problem = miltea::FolderProblem(saves, true); !problem.empty())
+    Usage("the save folder \"" + (saves.empty() ? std::string(".") : saves) + "\" cannot be used: " + problem +
+          (folders.saves.empty() ? " (name a folder for the saves with --saves DIR)" : ""));
 
   if (!options.frames_dir.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(options.frames_dir, error);
-    if (error) Usage("cannot make the frames folder \"" + options.frames_dir + "\": " + error.message());
+    std::string why;
+    if (!miltea::MakeFolders(options.frames_dir, &why)) Usage("cannot make the frames folder: " + why);
+    miltea::RemoveStaleTemporaryFiles(options.frames_dir, IsFrameName);
   }
 
-  std::ofstream trace;
+  miltea::FileReplacement trace;
   if (!options.trace_file.empty()) {
-    trace.open(options.trace_file);
-    if (!trace) Usage("cannot write the trace file \"" + options.trace_file + "\"");
+    std::string why;
+    miltea::RemoveStaleTemporaryFiles(FolderOf(options.trace_file), [&](std::string_view name) {
+      return name == NameOf(options.trace_file);
+    });
+    if (!trace.Begin(options.trace_file, &why)) Usage("cannot write the trace file: " + why);
   }
 
   std::uint64_t seed = options.seed.value_or(keys.seed.value_or(1));
   try {
-    miltea::Simulator sim(std::move(keys), seed);
+    miltea::Simulator sim(std::move(keys), seed, folders);
+    std::string why;
     for (std::int64_t t = 1; t <= options.ticks; ++t) {
       sim.Advance();
-      if (trace.is_open()) trace << sim.TraceLine() << '\n';
+      if (trace.Open() && !trace.Write(sim.TraceLine() + '\n', &why)) {
+        std::cerr << "miltea-sim: writing the trace failed: " << why << "\n";
+        return 1;
+      }
       bool frame = !options.frames_dir.empty() &&
                    ((options.frame_every == 0 && options.frame_at.empty()) ||
                     (options.frame_every > 0 && t % options.frame_every == 0) || options.frame_at.count(t));
       if (frame) {
         char name[32];
         std::snprintf(name, sizeof name, "/%06lld.png", static_cast<long long>(t));
-        std::string why;
         if (!miltea::WritePng(options.frames_dir + name, sim.game().Form1.Image1.picture, &why)) {
           std::cerr << "miltea-sim: cannot write " << options.frames_dir << name << ": " << why << "\n";
           return 1;
         }
       }
     }
+    if (trace.Open() && !trace.Finish(&why)) {
+      std::cerr << "miltea-sim: writing the trace failed: " << why << "\n";
+      return 1;
+    }
   } catch (const miltea::StartupError& e) {
     std::cerr << "miltea-sim: " << e.what() << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "miltea-sim: " << e.what() << "\n";
-    return 1;
-  }
-  if (trace.is_open() && !trace.flush()) {
-    std::cerr << "miltea-sim: writing the trace failed\n";
     return 1;
   }
   return 0;

@@ -10,8 +10,10 @@ the splash).
 
 Options:
   --ticks N          run N ticks, then exit 0 (required)
-  --data DIR         change into DIR first: the data files are read there and
-                     the save files read and written there, nowhere else
+  --data DIR         read the data files from DIR (default: the working
+                     folder); the save files are kept there too, unless
+                     --saves names another folder, and nowhere else
+  --saves DIR        keep the save files in DIR (it must be writable)
   --keys FILE        the keys held, from a key file (below)
   --seed N           the random generator's seed (over the file's seed line;
                      default 1)

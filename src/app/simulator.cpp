@@ -4,8 +4,8 @@
 
 namespace miltea {
 
-Simulator::Simulator(KeyScript keys, std::uint64_t seed) : platform_(std::move(keys), seed) {
-  game_ = std::make_unique<Game>(platform_);
+Simulator::Simulator(KeyScript keys, std::uint64_t seed, GameFolders folders) : platform_(std::move(keys), seed) {
+  game_ = std::make_unique<Game>(platform_, std::move(folders));
   game_->Start();
   platform_.TakeSoundLog();  // the players opening at start-up belong to no tick
 }

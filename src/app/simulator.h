@@ -14,9 +14,10 @@ namespace miltea {
 
 class Simulator {
  public:
-  // Reads the data files from the working directory. Throws StartupError
-  // like the game does when one is missing or damaged.
-  Simulator(KeyScript keys, std::uint64_t seed);
+  // Reads the data files from folders.data (the working folder when "") and
+  // keeps the saves in folders.saves (the data folder when ""). Throws
+  // StartupError like the game does when a data file is missing or damaged.
+  Simulator(KeyScript keys, std::uint64_t seed, GameFolders folders = {});
 
   // Runs the next tick (the first is the boot step).
   void Advance();

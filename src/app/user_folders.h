@@ -1,23 +1,18 @@
-// The player's own folders, as the freedesktop.org conventions name them:
-// where the saves, the settings and the screenshots go.
+// What the game names the files it puts in the player's own folders (which
+// folders those are, platform/folders.h works out).
 #pragma once
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace miltea {
 
-// $XDG_CONFIG_HOME/miltea (when that is an absolute path), else
-// $HOME/.config/miltea; "" when neither is known.
-std::string ConfigFolder(const char* xdg_config_home, const char* home);
-std::string ConfigFolder();
-
-// $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of user-dirs.dirs (its
-// text given), else $HOME/Pictures; "" when none is known.
-std::string PicturesFolder(const char* xdg_pictures_dir, const std::string& user_dirs_text, const char* home);
-std::string PicturesFolder();
-
 // "miltea-2024-05-01-123005.png" for that local time.
 std::string ScreenshotName(const std::tm& local_time);
+
+// Whether a file name is one ScreenshotName makes (with or without the "-2"
+// the game adds when the name is taken).
+bool IsScreenshotName(std::string_view name);
 
 }  // namespace miltea

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/read_file.h"
+#include "platform/files.h"
 
 namespace miltea {
 

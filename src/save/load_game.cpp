@@ -55,7 +55,7 @@ void Game::LoadGame() {
     return;
   }
 
-  AdoptOlderSaveFile(Cursor);
+  AdoptOlderSaveFile(*this, Cursor);
   SetPlayStartValues();
   SaveSlot = Cursor;
   DecodeSaveRecord(record, *this);

@@ -32,7 +32,7 @@ void Game::Form1Create() {
       {Form1.bgm3.get(), "music_c.mid"}, {Form1.bgm4.get(), "music_d.mid"},
   };
   for (const Opening& o : openings) {
-    o.player->FileName = o.file;
+    o.player->FileName = DataFile(o.file);
     try {
       o.player->Open();
     } catch (const MediaError& e) {

@@ -1,8 +1,11 @@
 #include "shell/game.h"
 
+#include "save/save_file.h"
+
 namespace miltea {
 
-Game::Game(Platform& platform) : platform_(platform) {
+Game::Game(Platform& platform, GameFolders folders) : platform_(platform), folders_(std::move(folders)) {
+  if (folders_.saves.empty()) folders_.saves = folders_.data;
   // The main window's components, in the order the window creates them.
   Form1.bgm1 = platform.CreateMediaPlayer("bgm1");
   Form1.bgm2 = platform.CreateMediaPlayer("bgm2");
@@ -21,6 +24,9 @@ Game::Game(Platform& platform) : platform_(platform) {
 }
 
 void Game::Start() {
+  // What a game killed while saving left behind goes before the first look
+  // at the save files.
+  RemoveStaleSaveTemporaries(*this);
   Form1Create();
   Form2Create();
 }

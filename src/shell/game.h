@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "gfx/canvas.h"
+#include "platform/folders.h"
 #include "platform/media_player.h"
 #include "platform/platform.h"
 #include "platform/rng.h"
@@ -95,7 +96,9 @@ inline constexpr int kMessageLines = 51;
 
 class Game {
  public:
-  explicit Game(Platform& platform);
+  // The data files are read from `folders.data` and the saves kept in
+  // `folders.saves` (the data folder when "").
+  explicit Game(Platform& platform, GameFolders folders = {});
 
   // Program start: both forms are created, each running its FormCreate.
   // Throws StartupError when a data file is missing or damaged.
@@ -172,6 +175,9 @@ class Game {
   int Random(int n) { return Rng.Below(n); }
 
   Platform& platform() { return platform_; }
+  const GameFolders& folders() const { return folders_; }
+  // A data file's name in the data folder.
+  std::string DataFile(const std::string& name) const { return InFolder(folders_.data, name); }
 
   // ---- the state ---------------------------------------------------------
   TForm1 Form1;
@@ -223,6 +229,7 @@ class Game {
   void FieldTuneNotify(MediaPlayer& tune);
 
   Platform& platform_;
+  GameFolders folders_;
 };
 
 }  // namespace miltea

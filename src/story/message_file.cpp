@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "platform/excerpt.h"
-#include "platform/read_file.h"
+#include "platform/files.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -43,7 +43,7 @@ class LineReader {
 
 void Game::ReadMessages() {
   std::string why;
-  auto bytes = ReadBoundedFile("kaiwa.ptx", kMaxMessageFileBytes, &why);
+  auto bytes = ReadBoundedFile(DataFile("kaiwa.ptx"), kMaxMessageFileBytes, &why);
   if (!bytes) throw StartupError("\"kaiwa.ptx\" cannot be opened: " + why);
   LineReader reader(std::move(*bytes));
 

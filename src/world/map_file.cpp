@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "creatures/creature_kinds.h"
-#include "platform/read_file.h"
+#include "platform/files.h"
 #include "shell/game.h"
 #include "world/tile_codes.h"
 
@@ -31,7 +31,7 @@ std::string RoomName(int room_x, int room_y) {
 // end or never come back).
 int ReadMapBytes(Game& g, std::vector<unsigned char>& bytes, std::string* why) {
   bytes.assign(kMapFileBytes, 0);
-  auto read = ReadFileStart(kMapFileName, kMapFileBytes, why);
+  auto read = ReadFileStart(g.DataFile(kMapFileName), kMapFileBytes, why);
   g.FileHandle = read ? 0 : -1;
   if (!read) return -1;
   std::copy(read->begin(), read->end(), bytes.begin());

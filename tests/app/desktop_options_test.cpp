@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "app/settings.h"
 #include "app/user_folders.h"
+#include "platform/posix/xdg_folders.h"
 #include "platform/window_scale.h"
 
 namespace miltea {
@@ -234,18 +235,27 @@ TEST(SettingsTest, VolumeStepsGoRoundInFifths) {
   for (const Case& c : cases) EXPECT_EQ(StepVolume(c.from, c.up), c.to) << c.from << (c.up ? " up" : " down");
 }
 
-TEST(UserFoldersTest, ConfigAndPicturesFollowTheXdgConventions) {
-  EXPECT_EQ(ConfigFolder("/x/config", "/home/mimo"), "/x/config/miltea");
-  EXPECT_EQ(ConfigFolder("relative", "/home/mimo"), "/home/mimo/.config/miltea");
-  EXPECT_EQ(ConfigFolder(nullptr, nullptr), "");
+TEST(UserFoldersTest, SavesConfigAndPicturesFollowTheXdgConventions) {
+  // A value that is not an absolute path is ignored, HOME's included.
+  EXPECT_EQ(XdgSaveFolder("/x/data", "/home/mimo"), "/x/data/miltea");
+  EXPECT_EQ(XdgSaveFolder("relative", "/home/mimo"), "/home/mimo/.local/share/miltea");
+  EXPECT_EQ(XdgSaveFolder("", "/home/mimo"), "/home/mimo/.local/share/miltea");
+  EXPECT_EQ(XdgSaveFolder(nullptr, "home/mimo"), "");
+  EXPECT_EQ(XdgSaveFolder(nullptr, nullptr), "");
+  EXPECT_EQ(XdgConfigFolder("/x/config", "/home/mimo"), "/x/config/miltea");
+  EXPECT_EQ(XdgConfigFolder("relative", "/home/mimo"), "/home/mimo/.config/miltea");
+  EXPECT_EQ(XdgConfigFolder(nullptr, "."), "");
+  EXPECT_EQ(XdgConfigFolder(nullptr, nullptr), "");
 
   const std::string user_dirs = "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
-  EXPECT_EQ(PicturesFolder("/shots", user_dirs, "/home/mimo"), "/shots");
-  EXPECT_EQ(PicturesFolder(nullptr, user_dirs, "/home/mimo"), "/home/mimo/Bilder");
-  EXPECT_EQ(PicturesFolder(nullptr, "XDG_PICTURES_DIR=\"/srv/pics\"\n", "/home/mimo"), "/srv/pics");
-  EXPECT_EQ(PicturesFolder(nullptr, "XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/mimo"), "/home/mimo/Pictures");
-  EXPECT_EQ(PicturesFolder(nullptr, "", "/home/mimo"), "/home/mimo/Pictures");
-  EXPECT_EQ(PicturesFolder(nullptr, "", nullptr), "");
+  EXPECT_EQ(XdgPicturesFolder("/shots", user_dirs, "/home/mimo"), "/shots");
+  EXPECT_EQ(XdgPicturesFolder("shots", user_dirs, "/home/mimo"), "/home/mimo/Bilder");
+  EXPECT_EQ(XdgPicturesFolder(nullptr, user_dirs, "/home/mimo"), "/home/mimo/Bilder");
+  EXPECT_EQ(XdgPicturesFolder(nullptr, user_dirs, "mimo"), "");
+  EXPECT_EQ(XdgPicturesFolder(nullptr, "XDG_PICTURES_DIR=\"/srv/pics\"\n", "/home/mimo"), "/srv/pics");
+  EXPECT_EQ(XdgPicturesFolder(nullptr, "XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/mimo"), "/home/mimo/Pictures");
+  EXPECT_EQ(XdgPicturesFolder(nullptr, "", "/home/mimo"), "/home/mimo/Pictures");
+  EXPECT_EQ(XdgPicturesFolder(nullptr, "", nullptr), "");
 
   std::tm t{};
   t.tm_year = 124;

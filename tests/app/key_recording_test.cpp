@@ -72,9 +72,9 @@ TEST(OlderSaveFileTest, OfferedFromTheOldFolderAndCopiedWhenLoaded) {
   ASSERT_TRUE(fs::exists(old_save));
 
   const std::string folder = data.path() + "/home/miltea";
-  UseSaveFolder(folder, {data.path()});
   {
-    Simulator sim(KeyScript::Parse("2 Z\n3 -\n"), 1);
+    Simulator sim(KeyScript::Parse("2 Z\n3 -\n"), 1,
+                  GameFolders{.data = "", .saves = folder, .older_saves = {data.path()}});
     sim.Tick();  // the boot step looks for the saves
     EXPECT_EQ(sim.game().SaveExists, (std::array<std::uint8_t, 3>{0, 1, 0}));
     EXPECT_FALSE(fs::exists(folder + "/wbn1.usr")) << "offering a file does not copy it";
@@ -90,8 +90,6 @@ TEST(OlderSaveFileTest, OfferedFromTheOldFolderAndCopiedWhenLoaded) {
     EXPECT_TRUE(fs::exists(folder + "/wbn2.usr"));
     EXPECT_FALSE(fs::exists(data.path() + "/wbn2.usr")) << "new saves go to the new folder only";
   }
-  UseDataFolderForSaves();
-  EXPECT_EQ(SaveFolder(), "");
 }
 
 }  // namespace

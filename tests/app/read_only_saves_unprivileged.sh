@@ -6,7 +6,7 @@
 # usage: read_only_saves_unprivileged.sh MILTEA_TESTS
 set -eu
 tests="$1"
-filter='--gtest_filter=SaveFolderTest.SavesGoToTheDataFolderWhenTheWorkingFolderIsReadOnly'
+filter='--gtest_filter=SaveFolderTest.TheSavesStayInTheFolderTheGameWasGivenEvenWhenItIsReadOnly'
 if [ "$(id -u)" -ne 0 ]; then
   run() { "$tests" "$filter"; }
 elif command -v setpriv >/dev/null 2>&1; then

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -64,6 +65,14 @@ class CrashSafeSaveTest : public testing::WorldTest {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
   }
 
+  // The temporary files in the save folder.
+  std::vector<std::string> TemporaryFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data_.path()))
+      if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    return names;
+  }
+
   std::string old_, new_;
 };
 
@@ -99,6 +108,57 @@ TEST_F(CrashSafeSaveTest, AThousandKillsWhileSavingLeaveAWholeSaveEveryTime) {
   // Killed both before and after its first rename, many times each.
   EXPECT_GT(old_seen, 50);
   EXPECT_GT(new_seen, 50);
+  // The next start clears what the killed saves left behind.
+  RemoveStaleSaveTemporaries(g);
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+}
+
+TEST_F(CrashSafeSaveTest, TwoGamesSavingTheSameFileNeverLeaveItEmptyOrTorn) {
+  // Two processes save their own game into file 0 over and over; a third
+  // reads the file as often as it can; both savers are killed at random
+  // moments, round after round. Every read and the file each round leaves
+  // are one whole record or the other.
+  Game& g = game();
+  std::mt19937 random(20);
+  int reads = 0, torn = 0;
+  std::set<std::string> seen;
+  for (int round = 0; round < 40; ++round) {
+    std::ofstream(data_.path() + "/wbn0.usr", std::ios::binary) << old_;
+    pid_t savers[2];
+    for (int i = 0; i < 2; ++i) {
+      SaveRecord record{};
+      const std::string& mine = i == 0 ? old_ : new_;
+      std::copy(mine.begin(), mine.end(), record.begin());
+      savers[i] = ::fork();
+      if (savers[i] == 0) {
+        ::close(2);
+        DecodeSaveRecord(record, g);
+        // As fast as a player could never save, with a breath between saves
+        // in which the other game may take its turn.
+        for (;;) {
+          WriteSaveFile(g, 0, nullptr);
+          ::usleep(1000);
+        }
+      }
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(10000 + random() % 40000);
+    while (std::chrono::steady_clock::now() < until) {
+      std::string now = Slurp(data_.path() + "/wbn0.usr");
+      ++reads;
+      if (now != old_ && now != new_) ++torn;
+      seen.insert(now);
+    }
+    ::kill(savers[0], SIGKILL);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    ::kill(savers[1], SIGKILL);
+    for (pid_t saver : savers) ::waitpid(saver, nullptr, 0);
+    std::string after = Slurp(data_.path() + "/wbn0.usr");
+    ASSERT_TRUE(after == old_ || after == new_) << "round " << round << ": " << after.size() << " bytes";
+  }
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+  EXPECT_EQ(seen, (std::set<std::string>{old_, new_})) << "both savers' records were seen";
+  RemoveStaleSaveTemporaries(g);
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
 TEST_F(CrashSafeSaveTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
@@ -112,11 +172,10 @@ TEST_F(CrashSafeSaveTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
     return WriteSaveFile(game(), 0, nullptr);
   });
   EXPECT_EQ(status, 1);
-  EXPECT_NE(err.find("the game was not saved: \"wbn0.usr.tmp\" cannot be written: File too large"),
-            std::string::npos)
+  EXPECT_NE(err.find("the game was not saved: \"wbn0.usr\" cannot be written: File too large"), std::string::npos)
       << err;
   EXPECT_EQ(Slurp(data_.path() + "/wbn0.usr"), old_);
-  EXPECT_FALSE(std::filesystem::exists(data_.path() + "/wbn0.usr.tmp"));
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
 TEST_F(CrashSafeSaveTest, ASaveIntoAFullFolderLeavesTheOldFile) {
@@ -142,21 +201,20 @@ TEST_F(CrashSafeSaveTest, ASaveIntoAFullFolderLeavesTheOldFile) {
 }
 
 TEST_F(CrashSafeSaveTest, ASaveIntoAReadOnlyFolderLeavesTheOldFile) {
-  // Both the working folder and the one saves move to then are read-only.
-  std::string xdg = data_.path() + "/xdg";
-  std::filesystem::create_directories(xdg + "/miltea");
-  std::ofstream(xdg + "/miltea/wbn0.usr", std::ios::binary) << old_;
-  for (const std::string& folder : {xdg + "/miltea", xdg, data_.path()}) ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  std::ofstream(data_.path() + "/wbn0.usr", std::ios::binary) << old_;
+  ASSERT_EQ(::chmod(data_.path().c_str(), 0555), 0);
   // Root writes anywhere: save as the unprivileged user "nobody" instead.
   auto [status, err] = InChild([&] {
-    ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return true;
     return WriteSaveFile(game(), 0, nullptr);
   });
-  for (const std::string& folder : {data_.path(), xdg, xdg + "/miltea"}) ::chmod(folder.c_str(), 0755);
+  ::chmod(data_.path().c_str(), 0755);
   EXPECT_EQ(status, 1);
-  EXPECT_NE(err.find("wbn0.usr.tmp\" cannot be created: Permission denied"), std::string::npos) << err;
-  EXPECT_EQ(Slurp(xdg + "/miltea/wbn0.usr"), old_);
+  EXPECT_NE(err.find("the game was not saved: the save folder cannot be locked: \"saves.lock\" cannot be opened: "
+                     "Permission denied"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(Slurp(data_.path() + "/wbn0.usr"), old_);
 }
 
 }  // namespace

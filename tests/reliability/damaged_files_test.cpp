@@ -16,7 +16,7 @@
 #include "app/simulator.h"
 #include "platform/excerpt.h"
 #include "platform/media_length.h"
-#include "platform/read_file.h"
+#include "platform/files.h"
 #include "support/data_dir.h"
 #include "support/sim_runs.h"
 

@@ -106,7 +106,7 @@ TEST_F(SaveTortureTest, AFolderOrPipeInTheFilesPlaceIsRefused) {
     int (*make)(const char*);
     const char* said;
   } cases[] = {
-      {[](const char* p) { return ::mkdir(p, 0755); }, "Is a directory"},
+      {[](const char* p) { return ::mkdir(p, 0755); }, "it is a folder, not a file"},
       {[](const char* p) { return ::mkfifo(p, 0644); }, "it is a pipe, not a file"},
   };
   for (const Case& c : cases) {

@@ -166,7 +166,7 @@ TEST_F(SaveMenuTest, StopWritesNothing) {
   EXPECT_EQ(game().SaveSlot, 4);
   EXPECT_EQ(sim_->platform().presents(), presents);  // the next play tick repaints
   EXPECT_TRUE(PanelClear());
-  for (int n = 0; n < 3; ++n) EXPECT_FALSE(std::filesystem::exists(SaveFilePath(n))) << n;
+  for (int n = 0; n < 3; ++n) EXPECT_FALSE(std::filesystem::exists("wbn" + std::to_string(n) + ".usr")) << n;
 }
 
 TEST_F(SaveMenuTest, ConfirmWritesTheFileAndTheNextOpeningStartsOnIt) {
@@ -178,7 +178,7 @@ TEST_F(SaveMenuTest, ConfirmWritesTheFileAndTheNextOpeningStartsOnIt) {
   const Case cases[] = {{"2 Z\n", 0}, {"2 DOWN\n3 -\n4 SPACE\n", 1}, {"2 DOWN\n4 DOWN\n6 J5\n", 2}, {"2 J6\n", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    std::filesystem::remove(SaveFilePath(c.file));
+    std::filesystem::remove("wbn" + std::to_string(c.file) + ".usr");
     Open(c.keys, 4);
     Sound sound;
     while (game().GameMode == gmSaveMenu && sim_->tick() < 10) sound = TraceSounds(sim_->Tick());
@@ -186,7 +186,7 @@ TEST_F(SaveMenuTest, ConfirmWritesTheFileAndTheNextOpeningStartsOnIt) {
     EXPECT_EQ(sound, Sound{"oto4 Play"});
     EXPECT_EQ(game().SaveSlot, c.file);
     EXPECT_TRUE(PanelClear());
-    EXPECT_EQ(std::filesystem::file_size(SaveFilePath(c.file)), 239u);
+    EXPECT_EQ(std::filesystem::file_size("wbn" + std::to_string(c.file) + ".usr"), 239u);
 
     SaveRecord record;
     std::string why;

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/simulator.h"
+#include "platform/files.h"
 #include "save/save_file.h"
 #include "support/data_dir.h"
 
@@ -124,12 +126,35 @@ TEST_F(SaveTest, FailedSaveLeavesTheOldFileAsItWas) {
   Put(Sound());
   std::string why;
   ASSERT_TRUE(WriteSaveFile(game(), 0, &why)) << why;
-  std::string before = ReadFile("wbn0.usr");
-  std::filesystem::create_directory("wbn0.usr.tmp");  // the temporary file cannot be made
-  game().HeroHP = 1;
-  EXPECT_FALSE(WriteSaveFile(game(), 0, &why));
-  EXPECT_NE(why.find("wbn0.usr.tmp"), std::string::npos) << why;
-  EXPECT_EQ(ReadFile("wbn0.usr"), before);
+  const std::string before = ReadFile("wbn0.usr");
+  // Something that is not a file of this game at the temporary file's name
+  // is never written through, nor removed.
+  const std::string temp = TemporaryFileFor("wbn0.usr");
+  data_.Write("elsewhere", "the player's own file");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* said;
+  } cases[] = {
+      {"a folder", [&] { std::filesystem::create_directory(temp); }, "it is a folder, not a file"},
+      {"a link", [&] { std::filesystem::create_symlink("elsewhere", temp); }, "it is a symbolic link"},
+      {"a dangling link", [&] { std::filesystem::create_symlink("nowhere", temp); }, "it is a symbolic link"},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0); }, "it is a pipe, not a file"},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    game().HeroHP = 1;
+    EXPECT_FALSE(WriteSaveFile(game(), 0, &why)) << c.what;
+    EXPECT_NE(why.find(temp + "\" is in the way: " + c.said), std::string::npos) << why;
+    EXPECT_EQ(ReadFile("wbn0.usr"), before) << c.what;
+    EXPECT_EQ(ReadFile("elsewhere"), "the player's own file") << c.what;
+    EXPECT_FALSE(std::filesystem::exists("nowhere")) << c.what;
+    std::filesystem::remove(temp);
+  }
+  // A file of this game's own at that name was left by a crash: it goes.
+  data_.Write(temp, "half a save");
+  ASSERT_TRUE(WriteSaveFile(game(), 0, &why)) << why;
+  EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
 TEST_F(SaveTest, LoadGameRestoresTheSavedFieldsAndStartsTheRestAfresh) {
@@ -307,40 +332,32 @@ TEST_F(SaveTest, AFileDamagedAfterTheTitleCameUpIsRefusedInTheFileMenu) {
   EXPECT_EQ(game().SaveExists[0], 0);
 }
 
-TEST(SaveFolderTest, TheWorkingFolderIfWritableElseTheUsersDataFolder) {
-  EXPECT_EQ(ChooseSaveFolder(true, "/x/data", "/home/mimo"), "");
-  EXPECT_EQ(ChooseSaveFolder(false, "/x/data", "/home/mimo"), "/x/data/miltea/");
-  EXPECT_EQ(ChooseSaveFolder(false, nullptr, "/home/mimo"), "/home/mimo/.local/share/miltea/");
-  EXPECT_EQ(ChooseSaveFolder(false, "", "/home/mimo"), "/home/mimo/.local/share/miltea/");
-  EXPECT_EQ(ChooseSaveFolder(false, "relative", "/home/mimo"), "/home/mimo/.local/share/miltea/");
-  EXPECT_EQ(ChooseSaveFolder(false, nullptr, nullptr), "");
-}
-
-TEST(SaveFolderTest, SavesGoToTheDataFolderWhenTheWorkingFolderIsReadOnly) {
+TEST(SaveFolderTest, TheSavesStayInTheFolderTheGameWasGivenEvenWhenItIsReadOnly) {
+  // The saves' folder is the data folder unless another is given, whatever
+  // the environment says: a save that cannot go there fails and goes nowhere else.
   DataDir data;
-  ::chmod(data.path().c_str(), 0555);
-  if (::access(".", W_OK) == 0) {
-    ::chmod(data.path().c_str(), 0755);
-    GTEST_SKIP() << "the folder stays writable for this user (root), so the fallback cannot be seen";
-  }
   char pattern[] = "/tmp/miltea-xdg-XXXXXX";
   std::string xdg = mkdtemp(pattern);
   const char* old = std::getenv("XDG_DATA_HOME");
   std::string previous = old != nullptr ? old : "";
   ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  ::chmod(data.path().c_str(), 0555);
+  const bool read_only = ::access(".", W_OK) != 0;
   {
-    Simulator sim(KeyScript{}, 1);
+    Simulator sim(KeyScript{}, 1, GameFolders{.data = data.path(), .saves = "", .older_saves = {}});
+    EXPECT_EQ(SaveFilePath(sim.game(), 1), data.path() + "/wbn1.usr");
     sim.game().HeroHP = 16;
     std::string why;
-    EXPECT_TRUE(WriteSaveFile(sim.game(), 1, &why)) << why;
-    EXPECT_EQ(std::filesystem::file_size(xdg + "/miltea/wbn1.usr"), 239u);
-    sim.Tick();  // the boot step looks there too
-    EXPECT_EQ(sim.game().SaveExists, (std::array<std::uint8_t, 3>{0, 1, 0}));
+    EXPECT_EQ(WriteSaveFile(sim.game(), 1, &why), !read_only) << why;
+    sim.Tick();
+    EXPECT_EQ(sim.game().SaveExists, (std::array<std::uint8_t, 3>{0, static_cast<std::uint8_t>(read_only ? 0 : 1), 0}));
   }
+  EXPECT_TRUE(std::filesystem::is_empty(xdg)) << "nothing went to the player's own folder";
   if (old != nullptr) ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
   else ::unsetenv("XDG_DATA_HOME");
   ::chmod(data.path().c_str(), 0755);
   std::filesystem::remove_all(xdg);
+  if (!read_only) GTEST_SKIP() << "the folder stays writable for this user (root): only the first half was seen";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // miltea-sim as a program: its options, its trace and its frames.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +10,8 @@
 #include <regex>
 #include <sstream>
 
+#include "app/simulator.h"
+#include "save/save_file.h"
 #include "support/data_dir.h"
 #include "support/sim_runs.h"
 
@@ -85,7 +89,10 @@ TEST(SimCliTest, BadOptionsAndKeyFilesExitWithStatusTwoAndOneLine) {
       {"--ticks 3 --keys missing.txt", "cannot read the key file"},
       {"--ticks 3 --seed", "--seed needs a value"},
       {"--ticks 3 --frame-every 2", "need --frames DIR"},
-      {"--ticks 3 --data /no/such/folder", "cannot change into the data folder"},
+      {"--ticks 3 --data /no/such/folder", "the data folder \"/no/such/folder\" cannot be used: there is no such folder"},
+      {"--ticks 3 --saves bad.txt", "the save folder \"bad.txt\" cannot be used: it is not a folder"},
+      {"--ticks 3 --keys bad.txt --trace ./bad.txt", "--trace and --keys name the same file"},
+      {"--ticks 3 --seed 18446744073709551616", "--seed needs a whole number from 0 to 18446744073709551615"},
   };
   for (const Case& c : cases) {
     SimRun r = Sim(c.args);
@@ -93,6 +100,31 @@ TEST(SimCliTest, BadOptionsAndKeyFilesExitWithStatusTwoAndOneLine) {
     EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << " -> " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+TEST(SimCliTest, TheSavesStayInTheDataFolderOrTheOneNamed) {
+  DataDir data;
+  {
+    Simulator writer(KeyScript{}, 1);
+    writer.game().HeroHP = 16;
+    ASSERT_TRUE(WriteSaveFile(writer.game(), 0, nullptr));
+  }
+  std::filesystem::create_directory("saves");
+  SimRun r = Sim("--ticks 1 --trace t.jsonl");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(Lines("t.jsonl").back().find("\"SaveExists\":[1,0,0]"), std::string::npos);
+  r = Sim("--ticks 1 --saves saves --trace t.jsonl");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(Lines("t.jsonl").back().find("\"SaveExists\":[0,0,0]"), std::string::npos)
+      << "the data folder's save is not looked at when --saves names another folder";
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+  ::chmod(data.path().c_str(), 0555);
+  r = Sim("--ticks 2");
+  ::chmod(data.path().c_str(), 0755);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("cannot be used: this user may not write into it (name a folder for the saves with --saves DIR)"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST(SimCliTest, MissingDataFileStopsWithANonZeroStatus) {

@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "autoplay/player.h"
-#include "platform/read_file.h"
+#include "platform/files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/excerpt.h"
-#include "platform/read_file.h"
+#include "platform/files.h"
 
 namespace miltea {
 

@@ -1,0 +1,379 @@
+// The files of platform/files.h on a POSIX system.
+//
+// A replacement's temporary file is "<target>.<pid>.tmp": made with O_EXCL
+// and O_NOFOLLOW, so it is always a new file of this process and never a link
+// someone left at that name; the process id in its name tells a file a live
+// game is still writing from one a dead process left behind.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+namespace miltea {
+
+namespace {
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// Reads up to `limit` bytes; false on a read error (errno says which).
+bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
+  out.clear();
+  char buffer[65536];
+  while (out.size() < limit) {
+    std::size_t want = std::min(sizeof buffer, limit - out.size());
+    ssize_t n = ::read(fd, buffer, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::string KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "";
+  if (S_ISLNK(mode)) return "it is a symbolic link, not a file";
+  if (S_ISDIR(mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(mode)) return "it is a pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  return "it is not a regular file";
+}
+
+// Why the file open on fd cannot be read as a data file, or "" when it is a
+// regular file.
+std::string NotARegularFile(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return "it cannot be examined: " + ErrnoText();
+  return KindOf(st.st_mode);
+}
+
+std::optional<std::string> Read(const std::string& path, std::size_t limit, bool longer_is_refused,
+                                std::string* why, ReadRules rules) {
+  auto refuse = [&](std::string reason) -> std::optional<std::string> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
+  // Without O_NONBLOCK opening a FIFO waits for a writer that never comes.
+  int flags = (rules.must_be_writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  if (rules.refuse_links) flags |= O_NOFOLLOW;
+  int fd = ::open(path.c_str(), flags);
+  if (fd < 0) {
+    if (errno == ENOENT) return refuse(kFileIsMissing);
+    if (errno == ELOOP && rules.refuse_links) return refuse("it is a symbolic link, not a file");
+    if (errno == EISDIR) return refuse("it is a folder, not a file");
+    return refuse(ErrnoText());
+  }
+  std::string problem = NotARegularFile(fd);
+  std::string bytes;
+  // One byte past the bound tells a file that is too long, even one that
+  // grows while it is read.
+  if (problem.empty() && !ReadUpTo(fd, longer_is_refused ? limit + 1 : limit, bytes))
+    problem = "it cannot be read: " + ErrnoText();
+  ::close(fd);
+  if (!problem.empty()) return refuse(problem);
+  if (longer_is_refused && bytes.size() > limit)
+    return refuse("it is longer than " + std::to_string(limit) + " bytes, far more than such a file holds");
+  return bytes;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Flushes a folder's list of names, so a file renamed into it stays renamed
+// after a power cut. A file system that cannot flush a folder still has the
+// file; there is nothing more to do then.
+void FlushFolder(const std::string& folder) {
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
+}  // namespace
+
+std::optional<std::string> ReadBoundedFile(const std::string& path, std::size_t max_bytes,
+                                           std::string* why, ReadRules rules) {
+  return Read(path, max_bytes, true, why, rules);
+}
+
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes,
+                                         std::string* why, ReadRules rules) {
+  return Read(path, bytes, false, why, rules);
+}
+
+std::string TemporaryFileFor(const std::string& path) {
+  return path + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+FileReplacement::~FileReplacement() {
+  if (in_place_) {
+    std::string ignored;
+    Flush(&ignored);
+    ::close(static_cast<int>(handle_));
+  } else {
+    Abandon();
+  }
+}
+
+void FileReplacement::Abandon() {
+  if (handle_ >= 0) {
+    ::close(static_cast<int>(handle_));
+    ::unlink(temp_.c_str());
+  }
+  handle_ = -1;
+  pending_.clear();
+}
+
+bool FileReplacement::Begin(const std::string& path, std::string* why) {
+  Abandon();
+  in_place_ = false;
+  path_ = path;
+  temp_ = TemporaryFileFor(path);
+  auto fail = [&](std::string reason) {
+    if (why != nullptr) *why = std::move(reason);
+    return false;
+  };
+  for (int attempt = 0;; ++attempt) {
+    int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      handle_ = fd;
+      return true;
+    }
+    if (errno != EEXIST) return fail(Quoted(temp_) + " cannot be created: " + ErrnoText());
+    struct stat st;
+    if (::lstat(temp_.c_str(), &st) != 0) {
+      if (errno == ENOENT && attempt < 3) continue;  // gone meanwhile: try again
+      return fail(Quoted(temp_) + " cannot be examined: " + ErrnoText());
+    }
+    // A regular file is one an earlier process of the same number left
+    // behind: this process owns the name now. Anything else was put there by
+    // someone else, and nothing is written through it.
+    if (!S_ISREG(st.st_mode) || attempt >= 3)
+      return fail(Quoted(temp_) + " is in the way: " + KindOf(st.st_mode) + "; nothing is written through it");
+    if (::unlink(temp_.c_str()) != 0 && errno != ENOENT)
+      return fail(Quoted(temp_) + " is in the way and cannot be removed: " + ErrnoText());
+  }
+}
+
+bool FileReplacement::Flush(std::string* why) {
+  if (pending_.empty()) return true;
+  bool ok = WriteAll(static_cast<int>(handle_), pending_.data(), pending_.size());
+  pending_.clear();
+  if (!ok && why != nullptr) *why = Quoted(path_) + " cannot be written: " + ErrnoText();
+  return ok;
+}
+
+bool FileReplacement::Write(std::string_view bytes, std::string* why) {
+  if (handle_ < 0) {
+    if (why != nullptr) *why = "nothing is open to write to";
+    return false;
+  }
+  if (pending_.size() + bytes.size() <= kWriteChunk) {
+    pending_.append(bytes);
+    return true;
+  }
+  if (!Flush(why)) return false;
+  if (bytes.size() <= kWriteChunk) {
+    pending_.append(bytes);
+    return true;
+  }
+  if (WriteAll(static_cast<int>(handle_), bytes.data(), bytes.size())) return true;
+  if (why != nullptr) *why = Quoted(path_) + " cannot be written: " + ErrnoText();
+  return false;
+}
+
+bool FileReplacement::PutInPlace(std::string* why) {
+  if (handle_ < 0) {
+    if (why != nullptr) *why = "nothing is open to put in place";
+    return false;
+  }
+  if (in_place_) return true;
+  if (!Flush(why)) {
+    Abandon();
+    return false;
+  }
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    if (why != nullptr) *why = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + ErrnoText();
+    Abandon();
+    return false;
+  }
+  in_place_ = true;
+  FlushFolder(FolderOf(path_));
+  return true;
+}
+
+bool FileReplacement::Finish(std::string* why) {
+  if (handle_ < 0) {
+    if (why != nullptr) *why = "nothing is open to finish";
+    return false;
+  }
+  const int fd = static_cast<int>(handle_);
+  std::string problem;
+  if (!Flush(&problem)) {
+  } else if (::fsync(fd) != 0) {
+    problem = Quoted(path_) + " cannot be flushed to the disk: " + ErrnoText();
+  }
+  if (in_place_) {
+    handle_ = -1;
+    in_place_ = false;
+    if (::close(fd) != 0 && problem.empty()) problem = Quoted(path_) + " cannot be closed: " + ErrnoText();
+  } else {
+    if (problem.empty() && ::close(fd) != 0) problem = Quoted(path_) + " cannot be closed: " + ErrnoText();
+    else if (!problem.empty()) ::close(fd);
+    handle_ = -1;
+    if (problem.empty() && ::rename(temp_.c_str(), path_.c_str()) != 0)
+      problem = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + ErrnoText();
+    if (!problem.empty()) ::unlink(temp_.c_str());
+  }
+  if (!problem.empty()) {
+    if (why != nullptr) *why = problem;
+    return false;
+  }
+  FlushFolder(FolderOf(path_));
+  return true;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
+  FileReplacement file;
+  return file.Begin(path, why) && file.Write(bytes, why) && file.Finish(why);
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder,
+                               const std::function<bool(std::string_view target)>& ours) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  const pid_t self = ::getpid();
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    // "<target>.<pid>.tmp"
+    if (!name.ends_with(".tmp")) continue;
+    std::string_view rest = name.substr(0, name.size() - 4);
+    std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) continue;
+    std::string_view digits = rest.substr(dot + 1), target = rest.substr(0, dot);
+    pid_t pid = 0;
+    auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || err != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
+    if (pid == self || !ours(target)) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its process lives on
+    std::string path = (folder.empty() ? std::string() : folder + "/") + std::string(name);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
+std::string FolderProblem(const std::string& folder, bool must_be_writable) {
+  const char* path = folder.empty() ? "." : folder.c_str();
+  struct stat st;
+  if (::stat(path, &st) != 0) return errno == ENOENT ? "there is no such folder" : ErrnoText();
+  if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+  if (::access(path, R_OK | X_OK) != 0) return "this user may not read it";
+  if (must_be_writable && ::access(path, W_OK | X_OK) != 0) return "this user may not write into it";
+  return "";
+}
+
+bool MakeFolders(const std::string& folder, std::string* why) {
+  if (folder.empty()) return true;
+  std::string path;
+  std::size_t at = 0;
+  while (at != std::string::npos) {
+    std::size_t slash = folder.find('/', at + 1);
+    path = folder.substr(0, slash);
+    at = slash;
+    if (path.empty() || path == "/") continue;
+    if (::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) continue;
+    if (why != nullptr) *why = "the folder " + Quoted(path) + " cannot be made: " + ErrnoText();
+    return false;
+  }
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (why != nullptr) *why = Quoted(folder) + " is not a folder";
+    return false;
+  }
+  return true;
+}
+
+std::string NotAFileToReplace(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : "it cannot be examined: " + ErrnoText();
+  return KindOf(st.st_mode);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+FolderLock::~FolderLock() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));  // closing releases the lock
+}
+
+bool FolderLock::Take(const std::string& folder, const std::string& name, int wait_ms, std::string* why) {
+  std::string path = (folder.empty() ? std::string() : folder + "/") + name;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (why != nullptr)
+      *why = Quoted(path) + " cannot be opened: " + (errno == ELOOP ? "it is a symbolic link" : ErrnoText());
+    return false;
+  }
+  for (int waited = 0;; ++waited) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) {
+      // A file system without locks: the writes are still whole, one after
+      // the other by rename.
+      if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) break;
+      if (why != nullptr) *why = Quoted(path) + " cannot be locked: " + ErrnoText();
+      ::close(fd);
+      return false;
+    }
+    if (waited >= wait_ms) {
+      if (why != nullptr)
+        *why = "another game has kept " + Quoted(path) + " locked for " + std::to_string(wait_ms) + " ms";
+      ::close(fd);
+      return false;
+    }
+    timespec pause{0, 1'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+  handle_ = fd;
+  return true;
+}
+
+}  // namespace miltea

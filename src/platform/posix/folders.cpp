@@ -1,0 +1,51 @@
+// The folders of platform/folders.h on a POSIX system: the XDG conventions,
+// and /proc for the program's own place.
+#include "platform/folders.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/posix/xdg_folders.h"
+
+namespace miltea {
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string AbsolutePath(const std::string& folder, const std::string& path) {
+  return path.empty() || path[0] == '/' ? path : InFolder(folder, path);
+}
+
+PlayerFolders FindPlayerFolders() {
+  const char* home = std::getenv("HOME");
+  const char* config_home = std::getenv("XDG_CONFIG_HOME");
+  PlayerFolders folders;
+  folders.saves = XdgSaveFolder(std::getenv("XDG_DATA_HOME"), home);
+  folders.config = XdgConfigFolder(config_home, home);
+  // The desktop's list of a user's folders (user-dirs.dirs) is a few lines;
+  // what is not a plain file of a sane size is read as no list at all.
+  std::string user_dirs;
+  if (std::string list_folder = XdgConfigHome(config_home, home); !list_folder.empty())
+    user_dirs = ReadBoundedFile(list_folder + "/user-dirs.dirs", 64 * 1024, nullptr).value_or("");
+  folders.pictures = XdgPicturesFolder(std::getenv("XDG_PICTURES_DIR"), user_dirs, home);
+  return folders;
+}
+
+std::string ProgramFolder() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? "" : exe.parent_path().string();
+}
+
+std::string WorkingFolder() {
+  std::error_code ec;
+  std::string folder = std::filesystem::current_path(ec).string();
+  return ec ? "." : folder;
+}
+
+}  // namespace miltea

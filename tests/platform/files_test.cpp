@@ -1,0 +1,171 @@
+// Writing the files a player keeps: a fresh temporary file that takes the
+// target's name whole, never a link followed, what a killed writer left
+// cleared on the next start; and the writers that use it (settings, PNG).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/settings.h"
+#include "gfx/png_writer.h"
+#include "platform/files.h"
+
+namespace miltea {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/miltea-files-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  std::string At(const std::string& name) const { return root_ + "/" + name; }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(At(name), std::ios::binary) << bytes;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(root_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The number of a process that has ended.
+  static pid_t DeadProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+  }
+
+  std::string root_;
+};
+
+TEST_F(FilesTest, AReplacementTakesTheNameWholeOrLeavesTheOldFile) {
+  Put("f", std::string(1000, 'o'));
+  std::string why;
+  ASSERT_TRUE(ReplaceFile(At("f"), "new", &why)) << why;
+  EXPECT_EQ(Slurp(At("f")), "new");
+  {
+    FileReplacement unfinished;
+    ASSERT_TRUE(unfinished.Begin(At("f"), &why)) << why;
+    ASSERT_TRUE(unfinished.Write(std::string(200000, 'x'), &why)) << why;  // past what is kept in memory
+    EXPECT_EQ(Names(), (std::vector<std::string>{"f", "f." + std::to_string(::getpid()) + ".tmp"}));
+  }
+  EXPECT_EQ(Slurp(At("f")), "new");
+  EXPECT_EQ(Names(), std::vector<std::string>{"f"});
+  // A folder at the target's name cannot be replaced: the reason, no leftovers.
+  fs::create_directory(At("d"));
+  EXPECT_FALSE(ReplaceFile(At("d"), "x", &why));
+  EXPECT_NE(why.find("cannot take the place of"), std::string::npos) << why;
+  EXPECT_EQ(Names(), (std::vector<std::string>{"d", "f"}));
+}
+
+TEST_F(FilesTest, AGrowingFileIsInPlaceFromTheStart) {
+  Put("rec", "an older recording, much longer than the new one");
+  FileReplacement rec;
+  std::string why;
+  ASSERT_TRUE(rec.Begin(At("rec"), &why) && rec.Write("one\n", &why) && rec.PutInPlace(&why)) << why;
+  ASSERT_TRUE(rec.Write("two\n", &why) && rec.Flush(&why)) << why;
+  EXPECT_EQ(Slurp(At("rec")), "one\ntwo\n") << "a session that ends now keeps both lines";
+  ASSERT_TRUE(rec.Write("three\n", &why) && rec.Finish(&why)) << why;
+  EXPECT_EQ(Slurp(At("rec")), "one\ntwo\nthree\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"rec"});
+}
+
+TEST_F(FilesTest, OnlyTheOwnTemporaryFilesOfDeadWritersAreCleared) {
+  const std::string dead = std::to_string(DeadProcess()), self = std::to_string(::getpid());
+  Put("elsewhere", "the player's");
+  Put("wbn0.usr." + dead + ".tmp", "half a save");     // ours, its writer gone: cleared
+  Put("wbn1.usr.1.tmp", "half a save");                // its writer (pid 1) lives on
+  Put("wbn2.usr." + self + ".tmp", "being written");   // this process's own
+  Put("notes.txt." + dead + ".tmp", "not ours");       // a file the game does not write
+  fs::create_symlink(At("elsewhere"), At("wbn2.usr." + dead + ".tmp"));  // a link, not a file of ours
+  RemoveStaleTemporaryFiles(root_, [](std::string_view name) { return name.starts_with("wbn"); });
+  std::vector<std::string> kept = {"elsewhere", "notes.txt." + dead + ".tmp", "wbn1.usr.1.tmp",
+                                   "wbn2.usr." + dead + ".tmp", "wbn2.usr." + self + ".tmp"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(), kept);
+  EXPECT_EQ(Slurp(At("elsewhere")), "the player's");
+}
+
+TEST_F(FilesTest, SameFileComparesFilesNotSpellings) {
+  Put("k.keys", "1 Z\n");
+  Put("other.keys", "1 Z\n");
+  fs::create_symlink(At("k.keys"), At("link.keys"));
+  fs::create_directory(At("sub"));
+  EXPECT_TRUE(SameFile(At("k.keys"), root_ + "/./sub/../k.keys"));
+  EXPECT_TRUE(SameFile(At("link.keys"), At("k.keys")));
+  EXPECT_FALSE(SameFile(At("k.keys"), At("other.keys")));
+  EXPECT_FALSE(SameFile(At("k.keys"), At("missing.keys")));
+}
+
+TEST_F(FilesTest, ASettingsFileThatIsALinkIsNeitherReadNorWrittenThrough) {
+  const std::string config = At("config");
+  fs::create_directory(config);
+  Put("secret", "\x1b]0;owned\x07 scale = 3\nroot-only line\n");
+  fs::create_symlink(At("secret"), config + "/settings.conf");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadSettings(config), Settings{});
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("it is a symbolic link"), std::string::npos) << said;
+  EXPECT_EQ(said.find("root-only"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  std::string why;
+  EXPECT_FALSE(SaveSettings(config, Settings{}, &why));
+  EXPECT_NE(why.find("is left as it is: it is a symbolic link"), std::string::npos) << why;
+  EXPECT_EQ(Slurp(At("secret")), "\x1b]0;owned\x07 scale = 3\nroot-only line\n");
+  EXPECT_TRUE(fs::is_symlink(config + "/settings.conf"));
+}
+
+TEST_F(FilesTest, SettingsComplaintsShowOnlyAShortPlainExcerpt) {
+  Put("settings.conf", "\x1b[2J\x07" + std::string(65000, 'a') + "\nscale = \x1b[31mred\n");
+  ::testing::internal::CaptureStderr();
+  LoadSettings(root_);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said.substr(0, 200);
+  EXPECT_LT(said.size(), 400u);
+  EXPECT_NE(said.find("\\x1B[2J\\x07aaaa"), std::string::npos) << said;
+  EXPECT_NE(said.find("\\x1B[31mred"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\x1b'), std::string::npos);
+}
+
+TEST_F(FilesTest, AFailedPictureLeavesNoFileAndSaysWhy) {
+  Picture picture(64, 48);
+  std::string why;
+  ASSERT_TRUE(WritePng(At("ok.png"), picture, &why)) << why;
+  EXPECT_EQ(Slurp(At("ok.png")).substr(1, 3), "PNG");
+  // A disk that fills up after 40 bytes, as the file-size limit makes it.
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{40, 40};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string reason;
+    bool written = WritePng(At("full.png"), picture, &reason);
+    ::_exit(!written && reason.find("File too large") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"ok.png"});
+}
+
+}  // namespace
+}  // namespace miltea
