@@ -51,25 +51,51 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* w
 }
 
 std::optional<int> WavLengthMs(std::string_view b, std::string* why) {
-  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE")
-    return Fail(why, "not a RIFF WAVE file");
-  std::uint32_t byte_rate = 0;
+  auto fail = [why](const std::string& reason) -> std::optional<int> {
+    if (why != nullptr) *why = reason;
+    return std::nullopt;
+  };
+  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return fail("not a RIFF WAVE file");
+  std::uint32_t block_align = 0, rate = 0;
   std::size_t at = 12;
   while (at + 8 <= b.size()) {
     std::string_view id = b.substr(at, 4);
     std::uint32_t size = Le(b, at + 4, 4);
     std::size_t body = at + 8;
     if (id == "fmt ") {
-      if (size < 16 || body + 16 > b.size()) return Fail(why, "short fmt chunk");
-      byte_rate = Le(b, body + 8, 4);
+      if (size < 16) return fail("the fmt chunk is " + std::to_string(size) + " bytes long, shorter than 16");
+      if (size > b.size() - body)
+        return fail("the fmt chunk claims " + std::to_string(size) + " bytes, more than the file holds");
+      // One rule for the simulator and the game, which plays only what it
+      // can also time: plain PCM of 8 to 32 bits or 32-bit float, one to
+      // eight channels, every field agreeing with the others.
+      const std::uint32_t tag = Le(b, body, 2), channels = Le(b, body + 2, 2), bits = Le(b, body + 14, 2);
+      rate = Le(b, body + 4, 4);
+      const std::uint32_t byte_rate = Le(b, body + 8, 4);
+      block_align = Le(b, body + 12, 2);
+      if (tag != 1 && tag != 3)
+        return fail("sound format " + std::to_string(tag) + " is not played (only PCM, 1, and float, 3)");
+      if (tag == 1 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return fail(std::to_string(bits) + "-bit PCM is not played (8, 16, 24 or 32 bits)");
+      if (tag == 3 && bits != 32) return fail(std::to_string(bits) + "-bit float is not played (32 bits)");
+      if (channels < 1 || channels > 8)
+        return fail(std::to_string(channels) + " channels are not played (1 to 8)");
+      if (rate < 1000 || rate > 384000)
+        return fail("a sample rate of " + std::to_string(rate) + " is not played (1000 to 384000)");
+      if (block_align != channels * bits / 8)
+        return fail("the block align " + std::to_string(block_align) + " does not fit " + std::to_string(channels) +
+                    " channels of " + std::to_string(bits) + " bits");
+      if (byte_rate != rate * block_align)
+        return fail("the byte rate " + std::to_string(byte_rate) + " does not fit the sample rate " +
+                    std::to_string(rate) + " and block align " + std::to_string(block_align));
     } else if (id == "data") {
-      if (byte_rate == 0) return Fail(why, "data before fmt, or a zero byte rate");
+      if (block_align == 0) return fail("the data chunk comes before the fmt chunk");
       std::uint64_t bytes = std::min<std::uint64_t>(size, b.size() - body);
-      return Length(bytes, byte_rate, why);
+      return Length(bytes, std::uint64_t{rate} * block_align, why);
     }
     at = body + size + (size & 1);
   }
-  return Fail(why, "no data chunk");
+  return fail(block_align == 0 ? "no fmt chunk" : "no data chunk");
 }
 
 std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {

@@ -43,7 +43,8 @@ TEST(KeyScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"0 Z\n", "not a tick number"},
       {"1\n", "has no keys"},
       {"1 Z X\n", "unexpected \"X\""},
-      {"seed -1\n", "seed needs"},
+      {"seed -1\n", "seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
+      {"seed 18446744073709551616\n", "seed needs a whole number from 0 to 18446744073709551615"},
       {"seed 1\nseed 2\n", "line 2: a second seed line"},
   };
   for (const Case& c : cases) {
@@ -54,6 +55,23 @@ TEST(KeyScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(KeyScriptTest, AnyLineEndTheLargestSeedAndAKeyNamedOverAndOver) {
+  // Lines ending in a lone CR (an old Mac editor) or CR LF read as LF.
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    std::string text = std::string("seed 18446744073709551615") + end + "1 -" + end + "2 Z" + end;
+    KeyScript s = KeyScript::Parse(text);
+    EXPECT_EQ(s.seed, 18446744073709551615u);
+    EXPECT_TRUE(s.At(2).Holds(VK_Z));
+    EXPECT_FALSE(s.At(1).Holds(VK_Z));
+  }
+  // A key named a million times is held once: asking about it takes a step,
+  // not a million.
+  std::string line = "1 X";
+  for (int i = 0; i < 1'000'000; ++i) line += "+X";
+  KeyScript s = KeyScript::Parse(line + "+LEFT\n");
+  EXPECT_EQ(s.At(5).virtual_keys, (std::vector<int>{VK_X, VK_LEFT}));
 }
 
 }  // namespace

@@ -155,6 +155,71 @@ std::string Wav(std::uint32_t byte_rate, std::uint32_t data_bytes) {
   return w + std::string(data_bytes, '\x80');
 }
 
+// A WAV file of one format, all its fields given.
+std::string WavOf(std::uint32_t tag, std::uint32_t channels, std::uint32_t rate, std::uint32_t byte_rate,
+                  std::uint32_t block_align, std::uint32_t bits, std::uint32_t fmt_size = 16) {
+  auto le = [](std::uint32_t v, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+  };
+  std::string fmt = le(tag, 2) + le(channels, 2) + le(rate, 4) + le(byte_rate, 4) + le(block_align, 2) + le(bits, 2);
+  std::string w = "WAVEfmt " + le(fmt_size, 4) + fmt + "data" + le(64, 4) + std::string(64, '\0');
+  return "RIFF" + le(static_cast<std::uint32_t>(w.size()), 4) + w;
+}
+
+TEST(DamagedFilesTest, AMessageFileNamingNoMessagesSaysSo) {
+  DataDir data;
+  for (const char* first : {"-1", "-2147483648"}) {
+    data.Write("kaiwa.ptx", std::string(first) + "\r\nこんにちは\r\n*\r\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(StartupFailure(), "") << first;
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(std::string("kaiwa.ptx: line 1 names ") + first + " as the last message, so no message is read"),
+              std::string::npos)
+        << said;
+  }
+}
+
+TEST(DamagedFilesTest, OneRuleForTheWavFilesTheSimulatorAndTheGamePlay) {
+  // The game's SDL_mixer refuses the first of these at start; the simulator
+  // times a sound by the same check the game makes first, so both refuse
+  // them, with the same line.
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* why;  // "" for a sound both play
+  } cases[] = {
+      {"block align 0", WavOf(1, 1, 8000, 0, 0, 16), "the block align 0 does not fit 1 channels of 16 bits"},
+      {"0 bits", WavOf(1, 1, 8000, 0, 0, 0), "0-bit PCM is not played (8, 16, 24 or 32 bits)"},
+      {"7 bits", WavOf(1, 1, 8000, 8000, 1, 7), "7-bit PCM is not played (8, 16, 24 or 32 bits)"},
+      {"64 bits", WavOf(1, 1, 8000, 64000, 8, 64), "64-bit PCM is not played (8, 16, 24 or 32 bits)"},
+      {"64-bit float", WavOf(3, 1, 8000, 64000, 8, 64), "64-bit float is not played (32 bits)"},
+      {"0 channels", WavOf(1, 0, 8000, 0, 0, 16), "0 channels are not played (1 to 8)"},
+      {"255 channels", WavOf(1, 255, 8000, 8000 * 510, 510, 16), "255 channels are not played (1 to 8)"},
+      {"rate 0", WavOf(1, 1, 0, 0, 2, 16), "a sample rate of 0 is not played (1000 to 384000)"},
+      {"format 2 (ADPCM)", WavOf(2, 1, 8000, 4096, 256, 4), "sound format 2 is not played (only PCM, 1, and float, 3)"},
+      {"format 0x55 (MP3)", WavOf(0x55, 1, 8000, 4000, 1, 0), "sound format 85 is not played (only PCM, 1, and float, 3)"},
+      {"a byte rate that disagrees", WavOf(1, 1, 8000, 1, 2, 16),
+       "the byte rate 1 does not fit the sample rate 8000 and block align 2"},
+      {"a huge fmt chunk", WavOf(1, 1, 8000, 16000, 2, 16, 0xFFFFFF00),
+       "the fmt chunk claims 4294967040 bytes, more than the file holds"},
+      {"16-bit mono", WavOf(1, 1, 8000, 16000, 2, 16), ""},
+      {"8-bit stereo", WavOf(1, 2, 22050, 44100, 2, 8), ""},
+      {"32-bit float, 8 channels", WavOf(3, 8, 48000, 48000 * 32, 32, 32), ""},
+  };
+  DataDir data;
+  for (const Case& c : cases) {
+    std::string why;
+    auto ms = WavLengthMs(c.bytes, &why);
+    EXPECT_EQ(why, c.why) << c.what;
+    EXPECT_EQ(ms.has_value(), std::string(c.why).empty()) << c.what;
+    data.Write("oto3.wav", c.bytes);
+    EXPECT_EQ(StartupFailure(), std::string(c.why).empty() ? "" : std::string("\"oto3.wav\" cannot be opened: ") + c.why)
+        << c.what;
+  }
+}
+
 TEST(DamagedFilesTest, SoundsAndTunesThatEndBadlyOrNeverAreRefused) {
   const std::string forever = "plays for longer than a day: a damaged length";
   struct Case {
@@ -171,7 +236,8 @@ TEST(DamagedFilesTest, SoundsAndTunesThatEndBadlyOrNeverAreRefused) {
        Midi(1, std::string("\x00\xFF\x51\x03\xFF\xFF\xFF\xFF\xFF\xFF\x7F\xFF\x2F\x00", 14)), true, forever},
       {"four months in SMPTE time", Midi(0xE701, std::string("\xFF\xFF\xFF\x7F\xFF\x2F\x00", 7)), true,
        forever},
-      {"a day and a quarter of sound at one byte a second", Wav(1, 110'000), false, forever},
+      {"a day and a quarter of sound at one byte a second", Wav(1, 110'000), false,
+       "a sample rate of 1 is not played (1000 to 384000)"},
       {"a second at 8000 bytes a second", Wav(8000, 8000), false, ""},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 #include "platform/excerpt.h"
@@ -11,7 +12,8 @@ namespace miltea {
 
 namespace {
 
-bool ParseNumber(const std::string& word, std::int64_t& out) {
+template <typename Int>
+bool ParseNumber(const std::string& word, Int& out) {
   auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), out);
   return err == std::errc() && end == word.data() + word.size();
 }
@@ -34,7 +36,11 @@ bool HeldKeys::Holds(int virtual_key) const {
 
 KeyScript KeyScript::Parse(const std::string& text) {
   KeyScript script;
-  std::istringstream in(text);
+  // A line ends at LF, CR LF or a lone CR (a file from an old Mac editor).
+  std::string lines = text;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == '\r' && (i + 1 == lines.size() || lines[i + 1] != '\n')) lines[i] = '\n';
+  std::istringstream in(lines);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     auto fail = [&](const std::string& why) {
@@ -45,15 +51,17 @@ KeyScript KeyScript::Parse(const std::string& text) {
     std::string first, second, extra;
     if (!(words >> first)) continue;
     words >> second;
-    if (words >> extra) fail("unexpected \"" + Excerpt(extra) + "\" after the keys");
+    if (words >> extra)
+      fail("unexpected \"" + Excerpt(extra) + "\" after the keys (a line holds one tick and its keys joined by +)");
 
     if (first == "seed") {
-      std::int64_t seed = 0;
+      std::uint64_t seed = 0;
       if (!script.changes_.empty()) fail("a seed line must come before the first tick line");
       if (script.seed) fail("a second seed line");
-      if (second.empty() || !ParseNumber(second, seed) || seed < 0)
-        fail("seed needs a non-negative whole number");
-      script.seed = static_cast<std::uint64_t>(seed);
+      if (second.empty() || !ParseNumber(second, seed))
+        fail("seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not \"" + Excerpt(second) +
+             "\"");
+      script.seed = seed;
       continue;
     }
 
@@ -61,14 +69,16 @@ KeyScript KeyScript::Parse(const std::string& text) {
     if (!ParseNumber(first, change.tick) || change.tick < 1)
       fail("\"" + Excerpt(first) + "\" is not a tick number (1 or more)");
     if (!script.changes_.empty() && change.tick <= script.changes_.back().tick)
-      fail("tick " + first + " does not come after tick " + std::to_string(script.changes_.back().tick));
-    if (second.empty()) fail("tick " + first + " has no keys (write - for none)");
+      fail("tick " + Excerpt(first) + " does not come after tick " + std::to_string(script.changes_.back().tick));
+    if (second.empty()) fail("tick " + Excerpt(first) + " has no keys (write - for none)");
     if (second != "-") {
       std::istringstream names(second);
       std::string name;
       while (std::getline(names, name, '+')) {
         if (int vk = VirtualKeyNamed(name); vk != 0) {
-          change.keys.virtual_keys.push_back(vk);
+          // A key named twice is held once: the list stays as short as the
+          // keys there are, however long the line.
+          if (!change.keys.Holds(vk)) change.keys.virtual_keys.push_back(vk);
         } else if (name.size() == 2 && name[0] == 'J' && name[1] >= '0' && name[1] <= '9') {
           change.keys.joystick.set(name[1] - '0');
         } else {
