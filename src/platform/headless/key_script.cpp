@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <sstream>
+#include <string_view>
 
 #include "platform/excerpt.h"
 #include "platform/files.h"
@@ -18,7 +19,7 @@ bool ParseNumber(const std::string& word, Int& out) {
   return err == std::errc() && end == word.data() + word.size();
 }
 
-int VirtualKeyNamed(const std::string& name) {
+int VirtualKeyNamed(std::string_view name) {
   static const std::pair<const char*, int> names[] = {
       {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT}, {"UP", VK_UP},   {"DOWN", VK_DOWN},
       {"Z", VK_Z},       {"X", VK_X},         {"SPACE", VK_SPACE},
@@ -72,9 +73,11 @@ KeyScript KeyScript::Parse(const std::string& text) {
       fail("tick " + Excerpt(first) + " does not come after tick " + std::to_string(script.changes_.back().tick));
     if (second.empty()) fail("tick " + Excerpt(first) + " has no keys (write - for none)");
     if (second != "-") {
-      std::istringstream names(second);
-      std::string name;
-      while (std::getline(names, name, '+')) {
+      const std::string_view names = second;
+      for (std::size_t start = 0; start < names.size();) {
+        const std::size_t plus = names.find('+', start);
+        const std::string_view name = names.substr(start, plus == std::string_view::npos ? plus : plus - start);
+        start = plus == std::string_view::npos ? names.size() : plus + 1;
         if (int vk = VirtualKeyNamed(name); vk != 0) {
           // A key named twice is held once: the list stays as short as the
           // keys there are, however long the line.
