@@ -70,10 +70,10 @@ void FinalWalk(Game& g) {
   Canvas& screen = g.Form1.Image1;
   screen.font.color = clFuchsia;
   screen.font.size = 24;
-  screen.TextOut(80, 340, Sjis("THE END"));
+  screen.TextOut(80, 340, Sjis(g.words().the_end));
   screen.font.color = clWhite;
   screen.font.size = 14;
-  screen.TextOut(290, 350, Sjis("ミルテア移植チーム"));
+  screen.TextOut(290, 350, Sjis(g.words().credit));
 }
 
 // The room, the figures and the hero: with his sword until the first scene

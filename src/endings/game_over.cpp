@@ -15,7 +15,7 @@ void Game::GameOver() {
   DrawHitPointBar();
   screen.font.color = clYellow;
   screen.font.size = 24;
-  screen.TextOut(154, 330, Sjis("GAMEOVER"));
+  screen.TextOut(154, 330, Sjis(words().game_over));
   PresentFrame();  // the words are on screen in the fatal tick
   GameMode = gmGameOver;
   // Their reports are switched off first, so that none of the three starts

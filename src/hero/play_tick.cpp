@@ -39,7 +39,7 @@ void TestPauseKey(Game& g) {
   screen.Rectangle(0, 320, 512, 384);
   screen.font.color = clAqua;
   screen.font.size = 24;
-  screen.TextOut(204, 330, Sjis("PAUSE"));
+  screen.TextOut(204, 330, Sjis(g.words().pause));
   g.PresentFrame();
   g.PauseLatch = 1;
 }

@@ -19,13 +19,12 @@ void RedrawStrip(Game& g) {
   screen.font.size = 12;
   screen.font.color = clLime;
   g.ClearStrip();
-  screen.TextOut(404, 360, Sjis("ミモ君（６歳）"));
+  screen.TextOut(404, 360, Sjis(g.words().hero_name));
   screen.font.size = 10;
   screen.font.color = clAqua;
-  static constexpr const char* kSwordNames[] = {"大地の剣", "炎の剣", "光の剣"};
   if (g.SwordNo >= 1 && g.SwordNo <= 3) {
     BitBlt(screen.picture, 16, 328, 32, 32, sheet, 192 + 32 * g.SwordNo, 32, SRCCOPY);
-    screen.TextOut(8, 362, Sjis(kSwordNames[g.SwordNo - 1]));
+    screen.TextOut(8, 362, Sjis(g.words().sword_names[g.SwordNo - 1]));
   }
   if (g.Items[5] == 2) BitBlt(screen.picture, 288, 328, 32, 32, sheet, 192, 32, SRCCOPY);  // herb
   if (g.Items[5] == 1) BitBlt(screen.picture, 288, 328, 32, 32, sheet, 160, 32, SRCCOPY);  // bell

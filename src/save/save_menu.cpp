@@ -41,12 +41,10 @@ void Game::OpenSaveMenu() {
   Canvas& panel = Form2.Image4;
   panel.font.color = clAqua;
   Cursor = 0;
-  panel.TextOut(6, 262, Sjis("どのファイルにセーブしますか？"));
+  panel.TextOut(6, 262, Sjis(words().save_question));
   panel.font.color = clWhite;
-  panel.TextOut(26, 282, Sjis("ファイル１"));
-  panel.TextOut(26, 302, Sjis("ファイル２"));
-  panel.TextOut(26, 322, Sjis("ファイル３"));
-  panel.TextOut(26, 342, Sjis("やめる"));
+  for (int n = 0; n < 3; ++n) panel.TextOut(26, 282 + 20 * n, Sjis(words().save_to_file[n]));
+  panel.TextOut(26, 342, Sjis(words().save_cancel));
   // The cursor appears with the first menu step, one tick later.
   ShowMenu(*this);
 }

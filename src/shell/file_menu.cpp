@@ -10,11 +10,9 @@ void ShowFileMenu(Game& g) {
   Canvas& screen = g.Form1.Image1;
   screen.font.size = 12;
   g.ClearStrip();
-  static constexpr const char* kLines[] = {"ファイル１からはじめる", "ファイル２からはじめる",
-                                           "ファイル３からはじめる"};
   for (int n = 0; n < 3; ++n) {
     screen.font.color = g.SaveExists[n] == 1 ? clWhite : clGray;
-    screen.TextOut(200, 324 + 18 * n, Sjis(kLines[n]));
+    screen.TextOut(200, 324 + 18 * n, Sjis(g.words().start_from_file[n]));
   }
   screen.font.color = clWhite;
 

@@ -1,5 +1,6 @@
 // Program start: the main window loads the world, the messages and the sounds;
 // the hidden form prepares the pictures everything is drawn from and into.
+#include "pictures/save_sign.h"
 #include "pictures/sheets.h"
 #include "gfx/colors.h"
 #include "shell/game.h"
@@ -46,12 +47,14 @@ void Game::Form2Create() {
   Form2.Image1 = Canvas(Picture(512, 384), text);
   Form2.Image2 = Canvas(Picture(512, 384), text);
   Form2.Image3 = Canvas(MakeCharacterSheet(), text);
+  if (words().save_sign[0] != nullptr) LetterSaveSign(Form2.Image3.picture, words().save_sign);
   Form2.Image4 = Canvas(MakeTileSheet(), text);
   // Every fill on the tile sheet paints the message panel's olive, and the
-  // panel's texts use the fixed-width Gothic.
+  // panel's texts use the face the language writes best in (the fixed-width
+  // Gothic for Japanese).
   Form2.Image4.PenColor = clOlive;
   Form2.Image4.BrushColor = clOlive;
-  Form2.Image4.font = Font{FontFace::Fixed, 14, clBlack};
+  Form2.Image4.font = Font{words().panel_face, 14, clBlack};
 }
 
 }  // namespace miltea

@@ -4,7 +4,8 @@
 
 namespace miltea {
 
-Game::Game(Platform& platform, GameFolders folders) : platform_(platform), folders_(std::move(folders)) {
+Game::Game(Platform& platform, GameFolders folders, Language language)
+    : platform_(platform), folders_(std::move(folders)), language_(language), words_(&WordsFor(language)) {
   if (folders_.saves.empty()) folders_.saves = folders_.data;
   // The main window's components, in the order the window creates them.
   Form1.bgm1 = platform.CreateMediaPlayer("bgm1");

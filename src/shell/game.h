@@ -14,6 +14,8 @@
 
 #include "gfx/canvas.h"
 #include "platform/folders.h"
+#include "language/language.h"
+#include "language/words.h"
 #include "platform/media_player.h"
 #include "platform/platform.h"
 #include "platform/rng.h"
@@ -97,8 +99,10 @@ inline constexpr int kMessageLines = 51;
 class Game {
  public:
   // The data files are read from `folders.data` and the saves kept in
-  // `folders.saves` (the data folder when "").
-  explicit Game(Platform& platform, GameFolders folders = {});
+  // `folders.saves` (the data folder when ""). The language is the player's
+  // choice, worked out by the program that runs the game; it picks the words
+  // drawn and the message file read.
+  explicit Game(Platform& platform, GameFolders folders = {}, Language language = Language::kJapanese);
 
   // Program start: both forms are created, each running its FormCreate.
   // Throws StartupError when a data file is missing or damaged.
@@ -178,6 +182,9 @@ class Game {
   const GameFolders& folders() const { return folders_; }
   // A data file's name in the data folder.
   std::string DataFile(const std::string& name) const { return InFolder(folders_.data, name); }
+  Language language() const { return language_; }
+  // Every word the game draws, in the game's language.
+  const Words& words() const { return *words_; }
 
   // ---- the state ---------------------------------------------------------
   TForm1 Form1;
@@ -224,12 +231,13 @@ class Game {
   std::array<SpecialTile, kSpecialTiles> SpecialTiles{};
 
  private:
-  void SwordHandOver(std::string_view name, std::int32_t stage, std::int32_t sword, int icon_x,
-                     std::string_view strip_text);
+  void SwordHandOver(std::int32_t sword, std::int32_t stage, int icon_x);
   void FieldTuneNotify(MediaPlayer& tune);
 
   Platform& platform_;
   GameFolders folders_;
+  Language language_;
+  const Words* words_;
 };
 
 }  // namespace miltea

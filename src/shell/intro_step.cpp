@@ -15,7 +15,8 @@ namespace miltea {
 
 namespace {
 
-void Caption(Game& g, const char* text) { g.Form1.Image1.TextOut(16, 336, Sjis(text)); }
+// Caption n of the intro, in the status strip.
+void Caption(Game& g, int n) { g.Form1.Image1.TextOut(16, 336, Sjis(g.words().intro_captions[n])); }
 
 // A sprite of the character sheet: its mask ANDed, then its colour ORed.
 void DrawSprite(Game& g, int x, int y, int sheet_x, int sheet_y, int mask_x) {
@@ -36,24 +37,24 @@ void PlayScene(Game& g) {
     g.Form1.Image1.BrushColor = clBlack;
     g.Form1.Image1.font.color = clWhite;
     g.Form1.Image1.font.size = 16;
-    Caption(g, "ぼく、ミモ君。６歳。");
+    Caption(g, 0);  // "ぼく、ミモ君。６歳。"
   } else if (s >= 60 && s <= 79) {
     g.ClearStrip();
-    Caption(g, "今日は森に遊びにきたんだ。");
+    Caption(g, 1);  // "今日は森に遊びにきたんだ。"
   } else if (s >= 80 && s <= 109) {
     g.ClearStrip();
     g.ScratchA = 1 - g.ScratchA;  // the creature walks in from the right, to x 272
     g.ScratchB -= 8;
   } else if (s >= 110 && s <= 129) {
     g.ClearStrip();
-    Caption(g, "変な生き物がいるぞ！！");
+    Caption(g, 2);  // "変な生き物がいるぞ！！"
   } else if (s >= 130 && s <= 134) {
     g.ClearStrip();
     g.Cur -= 8;  // the creature rises to y 216
   } else if (s >= 135 && s <= 153) {
     g.ScratchB = 512;  // the creature is gone
     g.ClearStrip();
-    Caption(g, "よし、追っかけよう！！");
+    Caption(g, 3);  // "よし、追っかけよう！！"
     g.HeroX += 8;  // the hero runs after it, to x 276
   } else if (s >= 154 && s <= 158) {
     g.ClearStrip();
@@ -62,7 +63,7 @@ void PlayScene(Game& g) {
     g.HeroX = 512;  // the hero is gone
     g.ClearStrip();
     g.Cursor = 0;
-    Caption(g, "うわあぁぁぁぁ！！？");
+    Caption(g, 4);  // "うわあぁぁぁぁ！！？"
   } else if (s == 179) {
     ShowTitleMenu(g);
     g.Step = 178;

@@ -42,12 +42,11 @@ void Game::DialogueWait() {
       Form1.oto1->Play();
       GameMode = gmEnding;  // the ending's own messages come back to it
     } else if (MsgNo == 0) {
-      SwordHandOver("大地の剣", stages::kEarthSwordGiven, 1, 224, "大地の剣");
+      SwordHandOver(1, stages::kEarthSwordGiven, 224);
     } else if (MsgNo == 11) {
-      // The trailing blanks wipe the end of a longer name already in the strip.
-      SwordHandOver("炎の剣", stages::kFireSwordGiven, 2, 256, "炎の剣   ");
+      SwordHandOver(2, stages::kFireSwordGiven, 256);
     } else if (MsgNo == 29) {
-      SwordHandOver("光の剣", stages::kLightSwordGiven, 3, 288, "光の剣   ");
+      SwordHandOver(3, stages::kLightSwordGiven, 288);
     } else {
       GameMode = gmPlay;
       Form1.oto1->Play();
@@ -57,13 +56,13 @@ void Game::DialogueWait() {
 
 // The end of the message that gives a sword: the sword goes into the strip and
 // the item notice follows; that notice's message number (8) leads back to play.
-void Game::SwordHandOver(std::string_view name, std::int32_t stage, std::int32_t sword, int icon_x,
-                         std::string_view strip_text) {
-  LineBuffer = Sjis(name);
+// The strip text's trailing blanks wipe the end of a longer name already there.
+void Game::SwordHandOver(std::int32_t sword, std::int32_t stage, int icon_x) {
+  LineBuffer = Sjis(words().sword_names[sword - 1]);
   StoryStage = stage;
   SwordNo = sword;
   BitBlt(Form1.Image1.picture, 16, 328, 32, 32, Form2.Image3.picture, icon_x, 32, SRCCOPY);
-  Form1.Image1.TextOut(8, 362, Sjis(strip_text));
+  Form1.Image1.TextOut(8, 362, Sjis(words().sword_strip_texts[sword - 1]));
   ShowItemGet();
 }
 

@@ -27,7 +27,7 @@ void Game::NewGame() {
   Form1.Image1.font.size = 12;
   Form1.Image1.font.color = clLime;
   BitBlt(Form1.Image1.picture, 397, 334, 99, 17, Form2.Image3.picture, 310, 482, SRCCOPY);
-  Form1.Image1.TextOut(404, 360, Sjis("ミモ君（６歳）"));
+  Form1.Image1.TextOut(404, 360, Sjis(words().hero_name));
   StartFieldTune(*Form1.bgm2);
 }
 

@@ -13,8 +13,8 @@ void ShowTitleMenu(Game& g) {
   screen.font.color = clWhite;
   screen.font.size = 16;
   g.ClearStrip();
-  screen.TextOut(200, 332, Sjis("はじめから"));
-  screen.TextOut(200, 352, Sjis("つづきから"));
+  screen.TextOut(200, 332, Sjis(g.words().new_game));
+  screen.TextOut(200, 352, Sjis(g.words().continue_game));
 
   // No latch: with two lines a held key simply stays at the end.
   if (controls::Up(g) && g.Cursor >= 1) {

@@ -14,7 +14,7 @@ void Game::ShowItemGet() {
   Form1.oto4->Play();
   Canvas& panel = Form2.Image4;
   panel.font.color = clWhite;
-  panel.TextOut(6, 262, LineBuffer + Sjis("を手に入れた。"));
+  panel.TextOut(6, 262, Sjis(words().item_get_before) + LineBuffer + Sjis(words().item_get_after));
   TileRow = 2;
   BitBlt(panel.picture, 204, 363, 18, 9, panel.picture, 408, 247, SRCCOPY);
   BitBlt(Form1.Image1.picture, 0, 0, 512, 320, Form2.Image1.picture, 0, 0, SRCCOPY);

@@ -1,4 +1,5 @@
-// "kaiwa.ptx": everything the characters say, read once at start-up.
+// "kaiwa.ptx" (or the message file of the game's language, "kaiwa_en.ptx"):
+// everything the characters say, read once at start-up.
 //
 // The first line holds the number N of the last message; then messages 0..N
 // follow, each ending with a line that is exactly "*". Lines end with CR LF
@@ -42,9 +43,10 @@ class LineReader {
 }  // namespace
 
 void Game::ReadMessages() {
+  const std::string file = words().message_file;
   std::string why;
-  auto bytes = ReadBoundedFile(DataFile("kaiwa.ptx"), kMaxMessageFileBytes, &why);
-  if (!bytes) throw StartupError("\"kaiwa.ptx\" cannot be opened: " + why);
+  auto bytes = ReadBoundedFile(DataFile(file), kMaxMessageFileBytes, &why);
+  if (!bytes) throw StartupError("\"" + file + "\" cannot be opened: " + why);
   LineReader reader(std::move(*bytes));
 
   LineBuffer = reader.Next();
@@ -54,7 +56,7 @@ void Game::ReadMessages() {
   while (!first.empty() && (first.back() == ' ' || first.back() == '\t')) first.remove_suffix(1);
   auto [end, err] = std::from_chars(first.data(), first.data() + first.size(), last);
   if (first.empty() || err != std::errc() || end != first.data() + first.size())
-    throw StartupError("\"kaiwa.ptx\": line 1 (\"" + Excerpt(LineBuffer) +
+    throw StartupError("\"" + file + "\": line 1 (\"" + Excerpt(LineBuffer) +
                        "\") is not a valid integer: it must give the number of the last message");
   ScratchB = last;
 
@@ -65,18 +67,18 @@ void Game::ReadMessages() {
               << " the characters say nothing\n";
   }
   if (last >= kMessages) {
-    std::cerr << "kaiwa.ptx: the file names " << last << " as its last message; only messages 0.."
+    std::cerr << file << ": the file names " << last << " as its last message; only messages 0.."
               << kMessages - 1 << " are read\n";
   }
   for (int m = 0; m <= last && m < kMessages; ++m) {
     if (reader.AtEnd()) {
-      std::cerr << "kaiwa.ptx: the file ends before message " << m << "\n";
+      std::cerr << file << ": the file ends before message " << m << "\n";
       break;
     }
     for (int j = 0;; ++j) {
       LineBuffer = reader.Next();
       if (j >= kMessageLines) {
-        std::cerr << "kaiwa.ptx: message " << m << " has no \"*\" among its first " << kMessageLines
+        std::cerr << file << ": message " << m << " has no \"*\" among its first " << kMessageLines
                   << " lines; the rest of it is skipped\n";
         while (LineBuffer != "*" && !reader.AtEnd()) LineBuffer = reader.Next();
         break;

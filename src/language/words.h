@@ -1,0 +1,73 @@
+// Every word the game draws, one table per language: the intro's captions,
+// the title, file and save menus, the status strip, the swords' names, the
+// notice of an item handed over, the pause, the game over and the ending's
+// credit, and the word on the save points' signboard. Texts are UTF-8 and hold only characters of code page 932, the
+// game's character set; the messages themselves live in the table's message
+// file. Where a text is drawn, and how much room it has, is said beside it.
+#pragma once
+
+#include "gfx/text_renderer.h"
+#include "language/language.h"
+#include "pictures/save_sign.h"
+
+namespace miltea {
+
+struct Words {
+  // The message file in the data folder.
+  const char* message_file;
+  // The face of the message panel (size 14): Japanese is written on a
+  // fixed grid, English reads better in the proportional face.
+  FontFace panel_face;
+
+  // The intro, in the status strip at (16,336), size 16: the hero speaks,
+  // then chases the creature he saw.
+  const char* intro_captions[5];
+
+  // The title menu at (200,332) and (200,352), size 16.
+  const char* new_game;
+  const char* continue_game;
+  // The file menu at (200, 324 + 18 N), size 12.
+  const char* start_from_file[3];
+
+  // The save menu in the message panel: the question in aqua at (6,262),
+  // the choices at (26, 282 + 20 N).
+  const char* save_question;
+  const char* save_to_file[3];
+  const char* save_cancel;
+
+  // The status strip: the hero at (404,360) in size 12, right of the gauge,
+  // up to the strip's right edge; the sword at (8,362) in size 10, below
+  // its icon.
+  const char* hero_name;
+  // The swords' names, as the notice of the hand-over and a loaded game's
+  // strip show them.
+  const char* sword_names[3];
+  // The sword's name as the hand-over writes it into the strip: long enough
+  // to cover a longer name that is there already (blanks at its end).
+  const char* sword_strip_texts[3];
+
+  // The notice of an item handed over, one line in the panel at (6,262):
+  // before, the item's name, after.
+  const char* item_get_before;
+  const char* item_get_after;
+
+  // Over the status strip in size 24: "PAUSE" at (204,330), the game over at
+  // (154,330); the ending's last words at (80,340) and its credit at
+  // (290,350) in size 14.
+  const char* pause;
+  const char* game_over;
+  const char* the_end;
+  const char* credit;
+
+  // The save points' signboard says "セーブ" in the character sheet; a
+  // language may letter its own word over the board's face: rows of '#' (ink)
+  // and '.' (board). All rows null keeps the sheet's word.
+  const char* save_sign[kSaveSignFaceHeight];
+};
+
+const Words& WordsFor(Language language);
+
+extern const Words kJapaneseWords;
+extern const Words kEnglishWords;
+
+}  // namespace miltea

@@ -1,0 +1,30 @@
+// The game's own words.
+#include "language/words.h"
+
+namespace miltea {
+
+const Words kJapaneseWords = {
+    .message_file = "kaiwa.ptx",
+    .panel_face = FontFace::Fixed,
+    .intro_captions = {"ぼく、ミモ君。６歳。", "今日は森に遊びにきたんだ。", "変な生き物がいるぞ！！",
+                       "よし、追っかけよう！！", "うわあぁぁぁぁ！！？"},
+    .new_game = "はじめから",
+    .continue_game = "つづきから",
+    .start_from_file = {"ファイル１からはじめる", "ファイル２からはじめる", "ファイル３からはじめる"},
+    .save_question = "どのファイルにセーブしますか？",
+    .save_to_file = {"ファイル１", "ファイル２", "ファイル３"},
+    .save_cancel = "やめる",
+    .hero_name = "ミモ君（６歳）",
+    .sword_names = {"大地の剣", "炎の剣", "光の剣"},
+    // Three blanks cover the last full-width character of "大地の剣".
+    .sword_strip_texts = {"大地の剣", "炎の剣   ", "光の剣   "},
+    .item_get_before = "",
+    .item_get_after = "を手に入れた。",
+    .pause = "PAUSE",
+    .game_over = "GAMEOVER",
+    .the_end = "THE END",
+    .credit = "ミルテア移植チーム",
+    .save_sign = {},  // the sheet's own "セーブ"
+};
+
+}  // namespace miltea

@@ -1,0 +1,103 @@
+// Every language's table of words: texts the game can draw, each within the
+// room its place on the screen leaves it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gfx/canvas.h"
+#include "gfx/shift_jis.h"
+#include "language/words.h"
+
+namespace miltea {
+namespace {
+
+const Language kLanguages[] = {Language::kJapanese, Language::kEnglish};
+
+// Where a text is drawn: its font and the pixels from x up to `right`
+// (another text, a picture or the edge of what it is drawn on).
+struct Place {
+  std::string what;
+  std::string text;  // UTF-8
+  Font font;
+  int x;
+  int right;
+};
+
+std::vector<Place> Places(const Words& w) {
+  const FontFace screen = FontFace::Proportional;
+  std::vector<Place> places;
+  for (const char* caption : w.intro_captions) places.push_back({"intro", caption, {screen, 16}, 16, 512});
+  places.push_back({"new game", w.new_game, {screen, 16}, 200, 512});
+  places.push_back({"continue", w.continue_game, {screen, 16}, 200, 512});
+  for (const char* line : w.start_from_file) places.push_back({"file menu", line, {screen, 12}, 200, 512});
+  // The panel's interior ends at x 422 of the panel.
+  places.push_back({"save question", w.save_question, {w.panel_face, 14}, 6, 422});
+  for (const char* line : w.save_to_file) places.push_back({"save menu", line, {w.panel_face, 14}, 26, 422});
+  places.push_back({"save menu", w.save_cancel, {w.panel_face, 14}, 26, 422});
+  // The hero's name is right of the gauge's left edge, up to the strip's end;
+  // the sword's name on the same row ends before it.
+  places.push_back({"hero", w.hero_name, {screen, 12}, 404, 512});
+  for (const char* name : w.sword_strip_texts) places.push_back({"sword", name, {screen, 10}, 8, 404});
+  for (const char* name : w.sword_names) {
+    places.push_back({"sword", name, {screen, 10}, 8, 404});
+    places.push_back({"item notice", std::string(w.item_get_before) + name + w.item_get_after,
+                      {w.panel_face, 14}, 6, 422});
+  }
+  // The big words of the strip stay left of the hit-point gauge at x 397;
+  // "THE END" stays left of the credit.
+  places.push_back({"pause", w.pause, {screen, 24}, 204, 397});
+  places.push_back({"game over", w.game_over, {screen, 24}, 154, 397});
+  places.push_back({"the end", w.the_end, {screen, 24}, 80, 290});
+  places.push_back({"credit", w.credit, {screen, 14}, 290, 512});
+  return places;
+}
+
+class WordsTest : public ::testing::TestWithParam<Language> {
+ protected:
+  TextRenderer text_;
+};
+
+// A character code page 932 lacks would be drawn as "?" (a byte no
+// two-byte character of code page 932 ends with).
+TEST_P(WordsTest, EveryTextIsInTheGamesCharacterSet) {
+  for (const Place& p : Places(WordsFor(GetParam()))) {
+    const std::string sjis = EncodeShiftJis(p.text);
+    EXPECT_EQ(std::count(sjis.begin(), sjis.end(), '?'), std::count(p.text.begin(), p.text.end(), '?'))
+        << p.what << ": \"" << p.text << "\" has a character Shift-JIS cannot hold";
+  }
+}
+
+TEST_P(WordsTest, EveryTextFitsItsPlace) {
+  for (const Place& p : Places(WordsFor(GetParam()))) {
+    const int width = text_.Measure(p.font, Sjis(p.text)).width;
+    EXPECT_LE(p.x + width, p.right) << p.what << ": \"" << p.text << "\" is " << width << " px wide";
+  }
+}
+
+// A later sword's name in the strip leaves nothing of an earlier one: the
+// hand-over writes it over what is there, in aqua on black.
+TEST_P(WordsTest, ASwordHandedOverCoversTheNameBefore) {
+  const Words& w = WordsFor(GetParam());
+  auto strip = [&](const std::vector<const char*>& texts) {
+    Canvas canvas(Picture(512, 64), &text_);
+    canvas.BrushColor = 0x000000;
+    canvas.font = Font{FontFace::Proportional, 10, 0x00FFFF};
+    for (const char* t : texts) canvas.TextOut(8, 42, Sjis(t));
+    return canvas.picture;
+  };
+  for (int before = 0; before < 3; ++before)
+    for (int after = before + 1; after < 3; ++after) {
+      const Picture over = strip({w.sword_names[before], w.sword_strip_texts[after]});
+      const Picture alone = strip({w.sword_strip_texts[after]});
+      EXPECT_TRUE(std::equal(over.Pixels().begin(), over.Pixels().end(), alone.Pixels().begin()))
+          << "\"" << w.sword_strip_texts[after] << "\" leaves some of \"" << w.sword_names[before] << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, WordsTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(LanguageCode(info.param)); });
+
+}  // namespace
+}  // namespace miltea
