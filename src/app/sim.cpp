@@ -21,6 +21,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::int64_t frame_every = 0;
   std::set<std::int64_t> frame_at;
+  miltea::Language language = miltea::Language::kJapanese;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -66,6 +67,12 @@ Options ParseOptions(int argc, char** argv) {
       while (std::getline(list, item, ',')) o.frame_at.insert(Count(arg, item, 1));
     } else if (arg == "--data") o.data_dir = value();
     else if (arg == "--saves") o.saves_dir = value();
+    else if (arg == "--lang") {
+      std::string code = value();
+      auto language = miltea::LanguageFromCode(code);
+      if (!language) Usage("--lang needs one of " + miltea::LanguageCodes() + ", not \"" + code + "\"");
+      o.language = *language;
+    }
     else Usage("unknown option \"" + arg + "\"");
   }
   if (o.ticks < 0) Usage("--ticks N is required");
@@ -129,7 +136,7 @@ int main(int argc, char** argv) {
 
   std::uint64_t seed = options.seed.value_or(keys.seed.value_or(1));
   try {
-    miltea::Simulator sim(std::move(keys), seed, folders);
+    miltea::Simulator sim(std::move(keys), seed, folders, options.language);
     std::string why;
     for (std::int64_t t = 1; t <= options.ticks; ++t) {
       sim.Advance();

@@ -20,6 +20,9 @@ Options:
   --trace FILE       one JSON object per tick (below)
   --frames DIR       write the screen as DIR/NNNNNN.png after every tick, or
                      only as --frame-every K and --frame-at T1,T2,... say
+  --lang ja|en       the game's language: its words and its message file
+                     (kaiwa.ptx or kaiwa_en.ptx); Japanese without it,
+                     whatever the locale
   --help             show this help and exit
 
 Key file: lines "TICK KEYS": from that tick on those keys are held. KEYS is

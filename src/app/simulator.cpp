@@ -4,8 +4,9 @@
 
 namespace miltea {
 
-Simulator::Simulator(KeyScript keys, std::uint64_t seed, GameFolders folders) : platform_(std::move(keys), seed) {
-  game_ = std::make_unique<Game>(platform_, std::move(folders));
+Simulator::Simulator(KeyScript keys, std::uint64_t seed, GameFolders folders, Language language)
+    : platform_(std::move(keys), seed) {
+  game_ = std::make_unique<Game>(platform_, std::move(folders), language);
   game_->Start();
   platform_.TakeSoundLog();  // the players opening at start-up belong to no tick
 }

@@ -17,7 +17,10 @@ class Simulator {
   // Reads the data files from folders.data (the working folder when "") and
   // keeps the saves in folders.saves (the data folder when ""). Throws
   // StartupError like the game does when a data file is missing or damaged.
-  Simulator(KeyScript keys, std::uint64_t seed, GameFolders folders = {});
+  // The language is Japanese unless asked: a trace never depends on the
+  // machine's locale.
+  Simulator(KeyScript keys, std::uint64_t seed, GameFolders folders = {},
+            Language language = Language::kJapanese);
 
   // Runs the next tick (the first is the boot step).
   void Advance();

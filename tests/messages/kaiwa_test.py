@@ -150,5 +150,70 @@ class Refuses(unittest.TestCase):
         self.assertIn("nowhere.txt: cannot read", err)
 
 
+class Translations(unittest.TestCase):
+    """A translation against the Japanese file, message for message."""
+
+    JAPANESE = "=== 0\n「はい」\n*\n=== 1\n「いいえ」\n*\n"
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        self.ja = self.write("ja.txt", self.JAPANESE)
+        sys.path.insert(0, os.path.dirname(TOOL))
+        import kaiwa
+        self.tags = [kaiwa.fingerprint(m) for m in kaiwa.load(self.ja)]
+
+    def write(self, name, text):
+        path = os.path.join(self.dir.name, name)
+        with open(path, "w", encoding="utf-8") as handle:
+            handle.write(text)
+        return path
+
+    def check(self, text, *options):
+        return run("check", "--translation-of", self.ja, *options,
+                   self.write("en.txt", text))
+
+    def test_tagged_translation_builds(self):
+        code, err = self.check('=== 0 [ja %s] yes\n"Yes."\n*\n'
+                               '=== 1 [ja %s]\n"No."\n*\n' % tuple(self.tags))
+        self.assertEqual((code, err), (0, ""))
+
+    def test_faults_and_the_warning(self):
+        cases = [
+            # a message of the Japanese file left out
+            ('=== 0 [ja %s]\n"Yes."\n*\n' % self.tags[0], 1,
+             "en.txt:1: messages 1..1 of the Japanese file are not translated"),
+            # one message more than the Japanese file
+            ('=== 0 [ja %s]\nA\n*\n=== 1 [ja %s]\nB\n*\n=== 2 [ja 00000000]\nC\n*\n'
+             % tuple(self.tags), 1, "en.txt:7: the Japanese file has no message 2"),
+            # no tag: the fault names the one to write
+            ('=== 0\nA\n*\n=== 1 [ja %s]\nB\n*\n' % self.tags[1], 1,
+             "en.txt:1: message 0 does not say which Japanese text it "
+             "translates: put \"[ja %s]\"" % self.tags[0]),
+            # rewritten in Japanese since: a warning, and it still builds
+            ('=== 0 [ja 12345678]\nA\n*\n=== 1 [ja %s]\nB\n*\n' % self.tags[1], 0,
+             "en.txt:1: warning: message 0 changed in Japanese since it was "
+             "translated (%s:1): translate it again and tag it \"[ja %s]\""
+             % (self.ja, self.tags[0])),
+        ]
+        for text, status, report in cases:
+            with self.subTest(report=report):
+                code, err = self.check(text)
+                self.assertEqual(code, status, err)
+                self.assertIn(report, err)
+
+    def test_lines_measured_in_the_face_asked_for(self):
+        # Sixty 'i's count 600 px as half-width characters of the fixed
+        # face, but the proportional face draws each in 5 px.
+        narrow = '=== 0 [ja %s]\n%s\n*\n=== 1 [ja %s]\nB\n*\n' % (
+            self.tags[0], "i" * 60, self.tags[1])
+        self.assertEqual(self.check(narrow)[0], 1)
+        self.assertEqual(self.check(narrow, "--face", "IPAPGothic"), (0, ""))
+        wide = narrow.replace("i" * 60, "W" * 25)
+        code, err = self.check(wide, "--face", "IPAPGothic")
+        self.assertEqual(code, 1)
+        self.assertIn("en.txt:2: too wide for the panel: 450 px of 416\n", err)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -93,6 +93,7 @@ TEST(SimCliTest, BadOptionsAndKeyFilesExitWithStatusTwoAndOneLine) {
       {"--ticks 3 --saves bad.txt", "the save folder \"bad.txt\" cannot be used: it is not a folder"},
       {"--ticks 3 --keys bad.txt --trace ./bad.txt", "--trace and --keys name the same file"},
       {"--ticks 3 --seed 18446744073709551616", "--seed needs a whole number from 0 to 18446744073709551615"},
+      {"--ticks 3 --lang fr", "--lang needs one of ja, en, not \"fr\""},
   };
   for (const Case& c : cases) {
     SimRun r = Sim(c.args);
@@ -133,6 +134,18 @@ TEST(SimCliTest, MissingDataFileStopsWithANonZeroStatus) {
   SimRun r = Sim("--ticks 3");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("kaiwa.ptx"), std::string::npos);
+}
+
+// English reads its own message file, and only that one.
+TEST(SimCliTest, EachLanguageNeedsItsOwnMessageFile) {
+  DataDir data;
+  SimRun r = Sim("--ticks 3 --lang en");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("\"kaiwa_en.ptx\" cannot be opened"), std::string::npos) << r.err;
+  data.Write("kaiwa_en.ptx", "0\r\nHello\r\n*\r\n");
+  data.Remove("kaiwa.ptx");
+  r = Sim("--ticks 3 --lang en");
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

@@ -1,10 +1,26 @@
 #!/usr/bin/env python3
 """Compile and check the game's messages: assets/messages/messages.txt -> kaiwa.ptx.
 
-    kaiwa.py check [--need N] SOURCE
-    kaiwa.py build [--need N] SOURCE -o kaiwa.ptx
+    kaiwa.py check [--need N] [--face FAMILY] [--translation-of JA] SOURCE
+    kaiwa.py build [--need N] [--face FAMILY] [--translation-of JA] SOURCE -o kaiwa.ptx
 
 `build` checks first and writes nothing when the source has a fault.
+
+--face FAMILY measures every text line with the advance widths of that
+installed font (the panel's face: IPAGothic for Japanese, IPAPGothic for
+English) instead of the fixed-width count below.
+
+Translations
+------------
+The messages of another language (assets/messages/messages_en.txt) are a
+translation of the Japanese ones, message for message.  With
+--translation-of messages.txt the checker refuses a translation that lacks a
+message of the Japanese file or has one more, and reads the tag each header
+carries, "=== 12  [ja 3f2a9c1b] ...": the fingerprint of the Japanese
+message it was translated from.  A header without the tag is refused; a tag
+that no longer matches (the Japanese message was rewritten since) is
+reported as a warning naming the new fingerprint, and the file still builds,
+so a change to the Japanese story never stops the game from building.
 
 The source (UTF-8)
 ------------------
@@ -56,6 +72,9 @@ What the checker refuses (each fault reported as FILE:LINE: reason)
 """
 
 import argparse
+import hashlib
+import os
+import re
 import sys
 
 # Message table of the game: messages 0..50, 51 lines each, "*" included.
@@ -84,6 +103,7 @@ FULL_WIDTH_PX = 19
 HALF_WIDTH_PX = 10
 
 HEADER = "==="
+TRANSLATION_TAG = re.compile(r"\[ja ([0-9a-f]{8})\]")
 
 
 class Fault(Exception):
@@ -98,6 +118,38 @@ def text_width(text):
     return width
 
 
+def font_width(family):
+    """The width of a text in the panel's 14 pt (19 px) in an installed face:
+    each character's advance rounded to whole pixels, as the game's renderer
+    places them."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                    "..", "pictures"))
+    import ttf
+    try:
+        font = ttf.Font(ttf.find_font(family))
+    except ttf.FontError as err:
+        raise Fault("cannot measure the lines: %s" % err)
+    pixels = FULL_WIDTH_PX
+    advances = {}
+
+    def width(text):
+        total = 0
+        for ch in text:
+            if ch not in advances:
+                units = font.advance(font.glyph_index(ch))
+                advances[ch] = (2 * units * pixels + font.units_per_em) \
+                    // (2 * font.units_per_em)
+            total += advances[ch]
+        return total
+    return width
+
+
+def fingerprint(message):
+    """Eight hex digits that change whenever a message's lines change."""
+    text = "\n".join(line or "" for _, line in message.lines)
+    return hashlib.sha1(text.encode("utf-8")).hexdigest()[:8]
+
+
 def shown_text(line):
     """The part of a text line that the panel draws (the prefix dropped)."""
     if line.startswith("+"):
@@ -106,17 +158,20 @@ def shown_text(line):
 
 
 class Message:
-    def __init__(self, number, header_line):
+    def __init__(self, number, header_line, header=""):
         self.number = number
         self.header_line = header_line
+        self.header = header
         self.lines = []          # (source line number, text)
         self.closed = False
 
 
 class Checker:
-    def __init__(self, path):
+    def __init__(self, path, width=text_width):
         self.path = path
+        self.width = width
         self.faults = []
+        self.warnings = []
         self.messages = []
 
     def fault(self, lineno, reason):
@@ -188,7 +243,7 @@ class Checker:
             elif number > MAX_LAST_MESSAGE:
                 self.fault(lineno, "message %d: the game holds messages 0..%d "
                            "only" % (number, MAX_LAST_MESSAGE))
-        message = Message(number, lineno)
+        message = Message(number, lineno, line)
         self.messages.append(message)
         return message
 
@@ -255,11 +310,12 @@ class Checker:
                            "character (1, 2, 3 pick the colour); '%s' is two "
                            "bytes and would be cut in half" % line[1])
                 continue
-            width = text_width(shown_text(line))
+            width = self.width(shown_text(line))
             if width > PANEL_TEXT_WIDTH:
-                self.fault(lineno, "too wide for the panel: %d px of %d "
-                           "(at most 21 full-width characters)"
-                           % (width, PANEL_TEXT_WIDTH))
+                hint = (" (at most 21 full-width characters)"
+                        if self.width is text_width else "")
+                self.fault(lineno, "too wide for the panel: %d px of %d%s"
+                           % (width, PANEL_TEXT_WIDTH, hint))
 
     def check(self, need):
         for message in self.messages:
@@ -272,17 +328,60 @@ class Checker:
                        "shows messages up to %d" % (last.number, need))
 
 
-def load(path, need=None):
+    def check_translation(self, originals):
+        """The messages against the Japanese ones they translate."""
+        if len(self.messages) < len(originals):
+            self.fault(self.messages[-1].header_line if self.messages else 1,
+                       "messages %d..%d of the Japanese file are not "
+                       "translated" % (len(self.messages), len(originals) - 1))
+        elif len(self.messages) > len(originals):
+            self.fault(self.messages[len(originals)].header_line,
+                       "the Japanese file has no message %d"
+                       % len(originals))
+        for message, original in zip(self.messages, originals):
+            now = fingerprint(original)
+            tag = TRANSLATION_TAG.search(message.header)
+            if tag is None:
+                self.fault(message.header_line, "message %d does not say "
+                           "which Japanese text it translates: put \"[ja %s]\" "
+                           "in its header" % (message.number, now))
+            elif tag.group(1) != now:
+                self.warnings.append(
+                    "%s:%d: warning: message %d changed in Japanese since it "
+                    "was translated (%s:%d): translate it again and tag it "
+                    "\"[ja %s]\"" % (self.path, message.header_line,
+                                     message.number, original.path,
+                                     original.header_line, now))
+
+
+def read_checked(path, need, width):
     try:
         with open(path, "rb") as handle:
             data = handle.read()
     except OSError as err:
         raise Fault("%s: cannot read: %s" % (path, err.strerror))
-    checker = Checker(path)
+    checker = Checker(path, width)
     checker.read(data)
     checker.check(need)
+    return checker
+
+
+def load(path, need=None, face=None, translation_of=None):
+    """The messages of `path`; Fault lists every fault found. Warnings are
+    printed on stderr."""
+    width = font_width(face) if face else text_width
+    checker = read_checked(path, need, width)
+    if translation_of is not None:
+        original = read_checked(translation_of, None, text_width)
+        if original.faults:
+            raise Fault("\n".join(original.faults))
+        for message in original.messages:
+            message.path = translation_of
+        checker.check_translation(original.messages)
     if checker.faults:
         raise Fault("\n".join(checker.faults))
+    for warning in checker.warnings:
+        print(warning, file=sys.stderr)
     return checker.messages
 
 
@@ -301,11 +400,15 @@ def main(argv):
     parser.add_argument("-o", "--output", help="kaiwa.ptx to write (build)")
     parser.add_argument("--need", type=int, default=None, metavar="N",
                         help="refuse a file whose last message is below N")
+    parser.add_argument("--face", metavar="FAMILY",
+                        help="measure the lines in this installed font")
+    parser.add_argument("--translation-of", metavar="JA",
+                        help="the Japanese messages.txt this file translates")
     args = parser.parse_args(argv)
     if args.command == "build" and not args.output:
         parser.error("build needs -o OUTPUT")
     try:
-        messages = load(args.source, args.need)
+        messages = load(args.source, args.need, args.face, args.translation_of)
     except Fault as fault:
         print(fault, file=sys.stderr)
         print("%s: refused" % args.source, file=sys.stderr)
