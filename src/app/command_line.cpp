@@ -61,6 +61,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return refuse("--scale needs a whole number from 1 to " + std::to_string(kMaxScale) +
                       (read ? ", not \"" + value + "\"" : ""));
       o.scale = n;
+    } else if (arg == "--lang") {
+      std::string value;
+      bool read = takes_value(&value);
+      o.language = LanguageFromCode(value);
+      if (!o.language)
+        return refuse("--lang needs one of " + LanguageCodes() + (read ? ", not \"" + value + "\"" : ""));
     } else if (arg == "--fullscreen" || arg == "--window") {
       if (!no_value()) return refuse(arg + " takes no value");
       o.fullscreen = arg == "--fullscreen";
@@ -92,6 +98,9 @@ Options:
                    largest that fits in about 80% of the desktop)
   --fullscreen     start in borderless fullscreen
   --window         start in a window
+  --lang ja|en     the game's language: Japanese (日本語) or English; without
+                   it, the language line of the settings, else the desktop's
+                   (Japanese for a Japanese locale, English otherwise)
   --record FILE    write the keys of this session to FILE, in the key-file
                    format of miltea-sim (with its seed line)
   --play FILE      play a key file back in the window instead of the keyboard
@@ -103,7 +112,7 @@ Space pauses; F9 music volume, F10 effect volume (Shift: up instead of down),
 F11 or Alt+Enter fullscreen, F12 screenshot, Tab (held) four times as fast.
 
 Settings (scale, fullscreen, volumes, soundfont, pause when the window loses
-the focus) are kept in $XDG_CONFIG_HOME/miltea/settings.conf (or
+the focus, language) are kept in $XDG_CONFIG_HOME/miltea/settings.conf (or
 ~/.config/miltea/settings.conf). Screenshots go to $XDG_PICTURES_DIR (or
 ~/Pictures).
 )";

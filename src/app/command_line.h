@@ -1,11 +1,13 @@
 // The game's command line: what a player may ask for when starting miltea.
-// Nothing here changes how the game plays; it says where things are and how
-// the window looks.
+// Nothing here changes how the game plays; it says where things are, how
+// the window looks and which language the game speaks.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "language/language.h"
 
 namespace miltea {
 
@@ -16,6 +18,7 @@ struct GameOptions {
   std::string play_file;    // --play: the keys come from here instead of the keyboard
   std::optional<int> scale;        // --scale: the window's starting scale
   std::optional<bool> fullscreen;  // --fullscreen / --window
+  std::optional<Language> language;  // --lang: the words and the messages of the game
 };
 
 struct CommandLine {

@@ -6,6 +6,7 @@
 #include "app/game_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -251,13 +252,16 @@ int RunGameWindow(const GameOptions& given) {
   if (script) platform.SetSeed(script->seed.value_or(1));
   SetMusicVolume(settings.music_volume);
   SetEffectVolume(settings.effect_volume);
+  // The language asked for, else the one kept in the settings, else the desktop's.
+  const Language language = options.language.value_or(settings.language.value_or(
+      DesktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
 
   std::unique_ptr<Game> game;
   try {
     if (!platform.OpenSplash(400, 150, scale))
       throw StartupError("cannot open the window: " + SdlSession::Error());
     platform.SetIcon(MakeGameIcon(64));
-    game = std::make_unique<Game>(platform, folders);
+    game = std::make_unique<Game>(platform, folders, language);
     game->Start();
     platform.StartJoystick();
   } catch (const std::exception& e) {

@@ -38,6 +38,14 @@ bool ReadYesNo(const std::string& text, bool* out) {
 
 const char* YesNo(bool b) { return b ? "yes" : "no"; }
 
+// A language code, or nothing for the desktop's language.
+bool ReadLanguage(const std::string& text, std::optional<Language>* out) {
+  if (text.empty()) return *out = std::nullopt, true;
+  std::optional<Language> language = LanguageFromCode(text);
+  if (language) *out = language;
+  return language.has_value();
+}
+
 constexpr const char* kFileName = "settings.conf";
 // The file the game writes is a few hundred bytes; a player's notes in it
 // may make it longer, but never this long.
@@ -69,6 +77,7 @@ Settings ParseSettings(const std::string& text, std::vector<std::string>* proble
     else if (name == "effect_volume") ok = ReadInt(value, 0, 100, &s.effect_volume);
     else if (name == "soundfont") s.soundfont = value;
     else if (name == "pause_on_focus_loss") ok = ReadYesNo(value, &s.pause_on_focus_loss);
+    else if (name == "language") ok = ReadLanguage(value, &s.language);
     else {
       problem("unknown setting \"" + Excerpt(name) + "\"");
       continue;
@@ -99,7 +108,11 @@ std::string FormatSettings(const Settings& s) {
          "soundfont = " << s.soundfont << "\n"
          "\n"
          "# Pause when the window loses the focus: yes or no.\n"
-         "pause_on_focus_loss = " << YesNo(s.pause_on_focus_loss) << "\n";
+         "pause_on_focus_loss = " << YesNo(s.pause_on_focus_loss) << "\n"
+         "\n"
+         "# The game's language: ja (日本語) or en (English); empty for the\n"
+         "# desktop's (Japanese for a Japanese locale, English otherwise).\n"
+         "language =" << (s.language ? std::string(" ") + LanguageCode(*s.language) : "") << "\n";
   return out.str();
 }
 

@@ -1,11 +1,14 @@
 // What a player set once and expects to find again: the window's scale and
-// fullscreen, the volumes, the soundfont and whether losing the focus
-// pauses. Kept as a commented text file in the player's config folder and
+// fullscreen, the volumes, the soundfont, whether losing the focus pauses
+// and the language. Kept as a commented text file in the player's config folder and
 // written whenever something changes. None of it changes how the game plays.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "language/language.h"
 
 namespace miltea {
 
@@ -16,6 +19,7 @@ struct Settings {
   int effect_volume = 100;  // percent
   std::string soundfont;    // "" for the system's own
   bool pause_on_focus_loss = false;
+  std::optional<Language> language;  // none: the desktop's
 
   bool operator==(const Settings&) const = default;
 };

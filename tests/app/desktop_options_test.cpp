@@ -59,7 +59,7 @@ TEST(WindowScaleTest, ThePictureSitsCentredWithBlackBarsAtAWholeScale) {
 
 TEST(CommandLineTest, GoodOptions) {
   CommandLine line = ParseCommandLine({"--data-dir", "d", "--save-dir=s", "--scale", "3", "--fullscreen",
-                                       "--record", "out.keys", "--play=in.keys"});
+                                       "--record", "out.keys", "--play=in.keys", "--lang", "en"});
   ASSERT_EQ(line.action, CommandLine::Action::kRun) << line.problem;
   EXPECT_EQ(line.options.data_dir, "d");
   EXPECT_EQ(line.options.save_dir, "s");
@@ -67,6 +67,9 @@ TEST(CommandLineTest, GoodOptions) {
   EXPECT_EQ(line.options.fullscreen, true);
   EXPECT_EQ(line.options.record_file, "out.keys");
   EXPECT_EQ(line.options.play_file, "in.keys");
+  EXPECT_EQ(line.options.language, Language::kEnglish);
+  EXPECT_EQ(ParseCommandLine({"--lang=ja"}).options.language, Language::kJapanese);
+  EXPECT_FALSE(ParseCommandLine({}).options.language.has_value()) << "the settings or the desktop decide";
 
   EXPECT_EQ(ParseCommandLine({"--fullscreen", "--window"}).options.fullscreen, false) << "the last one wins";
   EXPECT_FALSE(ParseCommandLine({}).options.fullscreen.has_value());
@@ -87,6 +90,7 @@ TEST(CommandLineTest, BadOptionsAreRefusedInOneLine) {
       {"--scale", "0"},     {"--scale", "17"},     {"--scale", "2x"},   {"--scale="},
       {"--data-dir"},       {"--save-dir="},       {"--record"},        {"--fullscreen=yes"},
       {"--help=1"},         {"--record", "a", "--play", "a"},
+      {"--lang"},           {"--lang", "fr"},      {"--lang="},         {"--lang", "EN"},
   };
   for (const auto& args : bad) {
     CommandLine line = ParseCommandLine(args);
@@ -156,6 +160,7 @@ TEST(SettingsTest, WrittenTextReadsBackTheSame) {
   s.effect_volume = 0;
   s.soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
   s.pause_on_focus_loss = true;
+  s.language = Language::kEnglish;
   std::vector<std::string> problems;
   EXPECT_EQ(ParseSettings(FormatSettings(s), &problems), s);
   EXPECT_TRUE(problems.empty());
@@ -172,13 +177,17 @@ TEST(SettingsTest, ADamagedLineCostsOnlyThatLine) {
       "effect_volume = 60   # quieter\n"
       "colour = blue\n"
       "garbage without an equals sign\n"
-      "\xff\xfe binary = \x01\n",
+      "\xff\xfe binary = \x01\n"
+      "language = ja\n"
+      "language = klingon\n",
       &problems);
   EXPECT_EQ(s.scale, 2);
+  EXPECT_EQ(s.language, Language::kJapanese) << "a bad language leaves the one before";
   EXPECT_FALSE(s.fullscreen);
   EXPECT_EQ(s.music_volume, 100);
   EXPECT_EQ(s.effect_volume, 60);
-  ASSERT_EQ(problems.size(), 5u);
+  ASSERT_EQ(problems.size(), 6u);
+  EXPECT_EQ(problems[5], "line 9: \"klingon\" is not a value language can take; it stays as it was");
   EXPECT_EQ(problems[0].rfind("line 2: ", 0), 0u) << problems[0];
 }
 
