@@ -63,7 +63,7 @@ void Game::ReadMessages() {
   // The table holds messages 0..50 of at most 51 lines; a file that asks for
   // more is read as far as the table goes, and the rest is reported.
   if (last < 0) {
-    std::cerr << "kaiwa.ptx: line 1 names " << last << " as the last message, so no message is read;"
+    std::cerr << file << ": line 1 names " << last << " as the last message, so no message is read;"
               << " the characters say nothing\n";
   }
   if (last >= kMessages) {
