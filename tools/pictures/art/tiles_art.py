@@ -545,15 +545,24 @@ def _(c):
             c.set(x, d, 'c')
 
 
-@tile_def(74, 'crystal_rock', 'rock with embedded crystals (solid)')
+@tile_def(74, 'crystal_rock', 'crystal rock: the walls of the crystal caves (solid)')
 def _(c):
-    rock_texture(c, 0, 0, 32, 32, keys=('n', 'o', 'p', 'e'), seed=74, crack='1')
-    c.hline(0, 31, 0, 'n')
-    for x, y, s, k1, k2 in ((8, 10, 5, 'j', 'g'), (23, 21, 6, 't', 'q'), (20, 6, 3, 'j', 'g'),
-                            (6, 25, 3, 't', 'q')):
-        c.polygon([(x, y - s), (x + s * 0.7, y), (x, y + s), (x - s * 0.7, y)], k2)
-        c.polygon([(x, y - s), (x, y + s), (x - s * 0.7, y)], k1)
-        c.set(x - 1, y - s + 2, 'l')
+    # dark blue bedrock grown through with pale prisms, lit from the upper left
+    rock_texture(c, 0, 0, 32, 32, keys=('h', 'f', '1', '1'), seed=74, crack='1')
+    prisms = ((7, 30, 4, 20, ('k', 'i', 'h')), (17, 31, 5, 27, ('j', 'b', 'g')),
+              (27, 29, 4, 17, ('t', 'q', '2')), (23, 14, 3, 12, ('k', 'i', 'h')),
+              (4, 11, 3, 10, ('t', 'q', '2')), (13, 9, 3, 9, ('j', 'b', 'g')))
+    for x, y, w, h, (light, mid, dark) in prisms:
+        top = y - h
+        c.polygon([(x - w, y), (x - w, top + w), (x, top), (x + w, top + w), (x + w, y)], dark)
+        c.polygon([(x - w + 1, y), (x - w + 1, top + w), (x, top + 1), (x, y)], mid)
+        c.vline(x - w + 1, top + w, y - 1, light)
+        c.line(x - w + 1, top + w, x, top + 1, light)
+        c.set(x - w + 2, top + w + 2, 'l')
+    c.hline(0, 31, 0, 'i')
+    for x in range(0, 32, 5):
+        c.set(x + 2, 1, 'k')
+    c.hline(0, 31, 31, '1')
 
 
 @tile_def(75, 'cave_floor', 'packed earth of the cave floor (solid)')
@@ -568,6 +577,22 @@ def _(c):
     for x in range(32):
         if noise(x, 2, 75) < 0.5:
             c.set(x, 1, '4')
+
+
+@tile_def(76, 'deep_rock', 'the rock of the deep: black-blue stone with glowing veins (solid)')
+def _(c):
+    rock_texture(c, 0, 0, 32, 32, keys=('f', 'e', '1', '1'), seed=76, crack='0')
+    # veins of a faint teal glow run through the stone and join up with the next tile
+    for x0, y0, x1, y1 in ((0, 7, 13, 12), (13, 12, 22, 9), (22, 9, 31, 14), (9, 31, 14, 20),
+                           (14, 20, 13, 12), (25, 31, 27, 24)):
+        c.line(x0, y0, x1, y1, 'b')
+    for x, y in ((13, 12), (22, 9), (14, 20), (5, 9)):
+        c.set(x, y, 'j')
+    c.hline(0, 31, 0, 'g')
+    for x in range(32):
+        if noise(x, 1, 76) < 0.4:
+            c.set(x, 1, 'f')
+    c.hline(0, 31, 31, '0')
 
 
 # ================================================================ row 3: castle and tower
@@ -636,11 +661,15 @@ def _(c):
     c.set(16, 13, 'l')
 
 
-@tile_def(100, 'tower_inside', 'inside the tower: dark purple stone (background)')
-def _(c):
+def tower_wall(c):
     bricks(c, 8, 16, 'q', 't', '2', '1', seed=100, offset=4)
     c.replace('t', 'q')
     c.map(lambda x, y, k: '2' if k == 'q' and noise(x, y, 100) < 0.25 else None)
+
+
+@tile_def(100, 'tower_inside', 'inside the tower: dark purple stone (background)')
+def _(c):
+    tower_wall(c)
 
 
 @tile_def(101, 'pillar', 'stone column in the castle hall (background)')
@@ -656,19 +685,23 @@ def _(c):
         c.vline(x, 0, 31, 'n' if x < 16 else 'o')
 
 
-@tile_def(102, 'chains', 'castle wall with hanging chains (background)')
+@tile_def(102, 'tower_window', 'inside the tower: an arched window on the night (background)')
 def _(c):
-    castle_wall(c)
-    for x0, length in ((9, 24), (22, 16)):
-        for i, y in enumerate(range(0, length, 3)):
-            if i % 2 == 0:
-                c.frame(x0 - 1, y, 3, 4, 'm')
-                c.set(x0 + 1, y + 3, 'n')
-            else:
-                c.vline(x0, y, y + 3, 'n')
-                c.set(x0, y, 'm')
-        c.rect(x0 - 2, length, 5, 3, 'p')
-        c.hline(x0 - 2, x0 + 2, length, 'm')
+    tower_wall(c)
+    c.rect(8, 7, 16, 25, 'p')          # the stone frame
+    c.disc(15.5, 8, 8, 'p')
+    c.rect(10, 8, 12, 22, '1')         # the night outside
+    c.disc(15.5, 8.5, 6, '1')
+    for x, y, k in ((12, 6, 'k'), (19, 12, 'l'), (14, 18, 'm'), (18, 23, 'k'), (12, 26, 'n')):
+        c.set(x, y, k)
+    c.disc(18, 5.5, 1.6, '8')          # a sliver of the moon
+    c.disc(17, 5, 1.4, '1')
+    c.vline(15, 3, 29, 'n')            # the mullion and the transom
+    c.vline(16, 3, 29, 'o')
+    c.hline(10, 21, 16, 'n')
+    c.rect(7, 29, 18, 3, 'm')          # the sill
+    c.hline(7, 24, 29, 'l')
+    c.hline(7, 24, 31, 'o')
 
 
 @tile_def(103, 'night_sky', 'night sky with stars (background)')
@@ -714,6 +747,24 @@ def _(c):
 @tile_def(107, 'dark_stone', 'dark castle stone bricks (solid)')
 def _(c):
     bricks(c, 16, 8, 'o', 'n', 'e', '1', seed=107, speckle='p')
+
+
+@tile_def(108, 'tower_floor', 'a floor or a stair of the tower: a grey stone slab on plum corbels (solid)')
+def _(c):
+    tower_wall(c)
+    block(c, 0, 0, 32, 12, 'n', 'm', 'o', speckle='p', seed=108)   # the slab
+    c.hline(0, 31, 0, 'l')
+    c.vline(15, 1, 10, 'p')
+    c.vline(16, 1, 10, 'm')
+    c.hline(0, 31, 12, '1')
+    for x0 in (3, 19):                                             # two corbels under it
+        c.polygon([(x0, 13), (x0 + 10, 13), (x0 + 8, 21), (x0 + 2, 21)], 'o')
+        c.hline(x0, x0 + 9, 13, 'n')
+        c.hline(x0 + 2, x0 + 7, 21, 'e')
+    for x in range(32):
+        for y in range(13, 32):
+            if c.get(x, y) in ('q', '2', '1') and y > 22:
+                c.set(x, y, '2' if dither(x, y, 0.5) else '1')
 
 
 # ================================================================ row 4: the lake world
