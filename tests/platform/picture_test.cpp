@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "gfx/canvas.h"
 
 namespace miltea {
@@ -97,6 +102,100 @@ TEST(BitBltTest, OverlappingCopyWithinOnePictureReadsBeforeWriting) {
   BitBlt(p, 0, 0, 4, 4, p, 1, 1, SRCCOPY);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(p.At(x, y), original.At(x + 1, y + 1));
+}
+
+// The background copy restores only what was drawn over since the same copy
+// last ran. Whatever happens to either picture in between, the result must
+// be what a whole copy gives: checked against plain per-pixel arithmetic over
+// long random runs of every kind of write (sprites through masks, fills,
+// single pixels, rows, writes to the background itself, other large copies,
+// a picture replaced, more rectangles than are kept one by one).
+TEST(BitBltTest, RepeatedBackgroundCopyEqualsAWholeCopyWhateverWasDrawnBetween) {
+  constexpr int W = 16, H = 12;
+  std::mt19937 rng(19);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto random_picture = [&](int w, int h) {
+    Picture p(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) p.Set(x, y, static_cast<Pixel>(rng()) & 0xFFFFFF);
+    return p;
+  };
+  Picture background = random_picture(W, H), other = random_picture(W, H), sheet = random_picture(8, 8);
+  Picture screen(W, H);
+  std::vector<Pixel> expected(W * H, 0);
+  auto model_blt = [&](int dx, int dy, int w, int h, const Picture& src, int sx, int sy, RasterOp op) {
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+        int x = dx + i, y = dy + j, u = sx + i, v = sy + j;
+        if (!screen.Contains(x, y) || !src.Contains(u, v)) continue;
+        Pixel& d = expected[y * W + x];
+        Pixel s = src.At(u, v);
+        d = op == SRCCOPY ? s : op == SRCAND ? (d & s) : (d | s);
+      }
+  };
+  auto both_blt = [&](int dx, int dy, int w, int h, const Picture& src, int sx, int sy, RasterOp op) {
+    model_blt(dx, dy, w, h, src, sx, sy, op);
+    BitBlt(screen, dx, dy, w, h, src, sx, sy, op);
+  };
+  for (int step = 0; step < 20000; ++step) {
+    switch (any(0, 11)) {
+      case 0: case 1: case 2:  // the background copy of every frame, the play area only
+        both_blt(0, 0, W, H - 2, background, 0, 0, SRCCOPY);
+        break;
+      case 3: {  // a sprite: mask then colour, anywhere, partly off the edges too
+        int x = any(-4, W), y = any(-4, H), w = any(1, 6), h = any(1, 6);
+        both_blt(x, y, w, h, sheet, any(0, 4), any(0, 4), SRCAND);
+        both_blt(x, y, w, h, sheet, any(0, 4), any(0, 4), any(0, 1) ? SRCPAINT : SRCCOPY);
+        break;
+      }
+      case 4: {
+        int x1 = any(-2, W), y1 = any(-2, H), x2 = any(-2, W + 2), y2 = any(-2, H + 2);
+        Pixel c = static_cast<Pixel>(rng()) & 0xFFFFFF;
+        screen.FillRect(x1, y1, x2, y2, c);
+        for (int y = std::max(y1, 0); y < std::min(y2, H); ++y)
+          for (int x = std::max(x1, 0); x < std::min(x2, W); ++x) expected[y * W + x] = c;
+        break;
+      }
+      case 5:  // single pixels, enough now and then to pass the rectangles kept
+        for (int n = any(1, 3) == 1 ? 120 : any(1, 4); n > 0; --n) {
+          int x = any(0, W - 1), y = any(0, H - 1);
+          Pixel c = static_cast<Pixel>(rng()) & 0xFFFFFF;
+          screen.Set(x, y, c);
+          expected[y * W + x] = c;
+        }
+        break;
+      case 6: {  // a row written through its pointer
+        int y = any(0, H - 1);
+        Pixel* row = screen.Row(y);
+        row[any(0, W - 1)] = 0x123456;
+        for (int x = 0; x < W; ++x) expected[y * W + x] = row[x];
+        break;
+      }
+      case 7:  // the background itself changes (a door redrawn)
+        if (any(0, 1)) background.Set(any(0, W - 1), any(0, H - 1), static_cast<Pixel>(rng()) & 0xFFFFFF);
+        else BitBlt(background, any(0, W - 4), any(0, H - 4), 4, 4, sheet, 0, 0, SRCCOPY);
+        break;
+      case 8:  // another large copy, from another picture or another place
+        if (any(0, 1)) both_blt(0, 0, W, H - 2, other, 0, 0, SRCCOPY);
+        else both_blt(0, 0, W, H - 2, background, 0, 1, SRCCOPY);
+        break;
+      case 9:  // the same size copy into a smaller area: a strip saved and restored
+        both_blt(0, H - 2, W, 2, other, 0, 0, SRCCOPY);
+        break;
+      case 10:  // the pictures replaced by copies of themselves
+        if (any(0, 1)) background = Picture(background);
+        else screen = Picture(screen);
+        break;
+      case 11: {  // a copy within the screen
+        int x = any(0, W - 4), y = any(0, H - 4);
+        BitBlt(screen, x + 1, y, 3, 3, screen, x, y, SRCCOPY);
+        for (int j = 0; j < 3; ++j)
+          for (int i = 2; i >= 0; --i) expected[(y + j) * W + x + 1 + i] = expected[(y + j) * W + x + i];
+        break;
+      }
+    }
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), std::as_const(screen).Pixels().begin())) << "step " << step;
+  }
 }
 
 TEST(CanvasTest, RectangleOutlinesWithPenFillsWithBrushAndExcludesRightAndBottom) {
