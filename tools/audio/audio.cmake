@@ -32,6 +32,35 @@ foreach(source ${MILTEA_TUNE_SOURCES})
     VERBATIM)
   list(APPEND MILTEA_AUDIO_OUTPUTS ${output})
 endforeach()
+# Each tune rendered once by FluidSynth with the soundfont the game ships with
+# (tools/audio/render_tune.py) into music_X.ogg, with a note music_X.ogg.source
+# naming the .mid it was made from: the game plays the rendering while the
+# .mid is that one, and synthesises the tune live otherwise.
+find_program(MILTEA_FLUIDSYNTH fluidsynth)
+find_program(MILTEA_OGGENC oggenc)
+set(MILTEA_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH
+  "The soundfont the tunes are rendered with (the one the game plays them with)")
+set(MILTEA_RENDER_TOOL ${CMAKE_SOURCE_DIR}/tools/audio/render_tune.py)
+set(MILTEA_TUNE_RENDERINGS)
+if(MILTEA_FLUIDSYNTH AND MILTEA_OGGENC AND EXISTS ${MILTEA_SOUNDFONT})
+  foreach(source ${MILTEA_TUNE_SOURCES})
+    get_filename_component(name ${source} NAME_WE)
+    set(output ${MILTEA_DATA_DIR}/${name}.ogg)
+    add_custom_command(
+      OUTPUT ${output} ${output}.source
+      COMMAND ${Python3_EXECUTABLE} ${MILTEA_RENDER_TOOL} ${MILTEA_DATA_DIR}/${name}.mid
+              --soundfont ${MILTEA_SOUNDFONT} --fluidsynth ${MILTEA_FLUIDSYNTH} --oggenc ${MILTEA_OGGENC}
+              -o ${output}
+      DEPENDS ${MILTEA_DATA_DIR}/${name}.mid ${MILTEA_RENDER_TOOL} ${MILTEA_SOUNDFONT}
+      COMMENT "Rendering ${name}.ogg"
+      VERBATIM)
+    list(APPEND MILTEA_AUDIO_OUTPUTS ${output})
+    list(APPEND MILTEA_TUNE_RENDERINGS ${output} ${output}.source)
+  endforeach()
+else()
+  message(WARNING "fluidsynth, oggenc or ${MILTEA_SOUNDFONT} is missing: "
+                  "the tunes are not rendered, and the game synthesises them live")
+endif()
 add_custom_target(miltea_audio ALL DEPENDS ${MILTEA_AUDIO_OUTPUTS})
 set_property(GLOBAL APPEND PROPERTY MILTEA_DATA_TARGETS miltea_audio)
 

@@ -7,25 +7,36 @@
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
-#include <mutex>
 #include <set>
 
 #include "platform/media_length.h"
+#include "platform/tune_rendering.h"
 
 namespace miltea {
 
 namespace {
 
 bool g_audio_open = false;
+bool g_live_tunes = false;  // the player chose a soundfont: no renderings
+int g_music_percent = 100;
 std::uint32_t g_event_type = 0;
 constexpr int kChannels = 8;
+// SDL_mixer gives a live FluidSynth a gain of 1.2 at full volume; the
+// renderings were made at 0.8, which keeps every tune clear of clipping.
+// Live tunes are turned down to the renderings' level.
+constexpr int kLiveVolumeOfRendered[2] = {2, 3};
+// How far the sound may have gone round (or still have to go) when the game
+// restarts a tune at its end, for the sound to keep going: further off (a
+// stall, fast-forward) it starts again from the top.
+constexpr double kLoopSlackSeconds = 0.35;
+// A tune the game does not restart at its end fades out over this long.
+constexpr int kEndFadeMs = 40;
 
 class SdlMediaPlayer;
 std::set<SdlMediaPlayer*> g_players;  // main thread only
+SdlMediaPlayer* g_tune = nullptr;     // main thread: the tune loaded in the mixer
 std::atomic<std::int64_t> g_channel_generation[kChannels];
 std::atomic<SdlMediaPlayer*> g_channel_owner[kChannels];
-std::atomic<std::int64_t> g_music_generation{0};
-std::atomic<SdlMediaPlayer*> g_music_owner{nullptr};
 int g_next_channel = 0;
 
 void PostEnded(SdlMediaPlayer* player, std::int64_t generation) {
@@ -36,28 +47,51 @@ void PostEnded(SdlMediaPlayer* player, std::int64_t generation) {
   SDL_PushEvent(&e);
 }
 
-// Audio thread: a channel or the music finished (or was halted).
+// Audio thread: a channel finished (or was halted).
 void OnChannelFinished(int channel) {
   if (channel >= 0 && channel < kChannels)
     PostEnded(g_channel_owner[channel].load(), g_channel_generation[channel].load());
 }
-void OnMusicFinished() { PostEnded(g_music_owner.load(), g_music_generation.load()); }
+
+bool IsMidi(const std::string& file) { return file.ends_with(".mid") || file.ends_with(".MID"); }
+
+void ApplyMusicVolume(bool live) {
+  if (!g_audio_open) return;
+  int volume = MIX_MAX_VOLUME * std::clamp(g_music_percent, 0, 100) / 100;
+  if (live) volume = volume * kLiveVolumeOfRendered[0] / kLiveVolumeOfRendered[1];
+  Mix_VolumeMusic(volume);
+}
 
 class SdlMediaPlayer : public MediaPlayer {
  public:
   explicit SdlMediaPlayer(const std::string& name) : MediaPlayer(name) { g_players.insert(this); }
   ~SdlMediaPlayer() override {
     g_players.erase(this);
-    if (playing_backend_) BackendHalt();
+    if (playing_backend_ && !tune_) BackendHalt();
+    if (tune_) Unload();
     if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
-    if (music_ != nullptr) Mix_FreeMusic(music_);
   }
 
   std::int64_t generation() const { return generation_; }
-  // Without sound (no device, or a tune the mixer would not start) the end of
-  // playback is found by the clock instead.
+  bool live() const { return live_; }
+
+  // Effects without sound (no device, or a chunk the mixer would not start)
+  // end by the clock instead.
   void PollClock() {
-    if (Playing() && clock_only_ && BackendPosition() >= LengthMs()) PlaybackEnded();
+    if (!tune_ && Playing() && clock_only_ && BackendPosition() >= LengthMs()) PlaybackEnded();
+  }
+
+  void AdvanceTune(int ms) {
+    if (!tune_ || !playing_backend_ || !Playing()) return;
+    tune_ms_ += ms;
+    if (tune_ms_ < LengthMs()) return;
+    tune_ms_ = LengthMs();
+    at_end_ = true;
+    PlaybackEnded();
+    at_end_ = false;
+    if (Playing()) return;  // restarted by its handler
+    playing_backend_ = false;
+    if (g_tune == this && Mix_PlayingMusic()) Mix_FadeOutMusic(kEndFadeMs);
   }
 
  protected:
@@ -65,31 +99,42 @@ class SdlMediaPlayer : public MediaPlayer {
     auto bytes = ReadWholeFile(file);
     if (!bytes) throw MediaError("the file is missing or unreadable");
     std::string why;
-    midi_ = file.ends_with(".mid") || file.ends_with(".MID");
-    auto length = midi_ ? MidiLengthMs(*bytes, &why) : WavLengthMs(*bytes, &why);
+    tune_ = IsMidi(file);
+    auto length = tune_ ? MidiLengthMs(*bytes, &why) : WavLengthMs(*bytes, &why);
     if (!length) throw MediaError(why);
-    if (g_audio_open) {
-      if (midi_) {
-        music_ = Mix_LoadMUS(file.c_str());
-        if (music_ == nullptr) throw MediaError(Mix_GetError());
-      } else {
-        chunk_ = Mix_LoadWAV(file.c_str());
-        if (chunk_ == nullptr) throw MediaError(Mix_GetError());
-        channel_ = g_next_channel++ % kChannels;
+    if (!g_audio_open) return *length;
+    if (tune_) {
+      // The tune is loaded only when it plays: a live one is a whole synthesiser.
+      source_ = file;
+      live_ = true;
+      if (!g_live_tunes) {
+        if (auto rendering = TuneRenderingFor(file, *bytes, *length, &why)) {
+          source_ = *rendering;
+          live_ = false;
+        } else {
+          std::cerr << "miltea: " << file << ": synthesised live: " << why << "\n";
+        }
       }
+    } else {
+      chunk_ = Mix_LoadWAV(file.c_str());
+      if (chunk_ == nullptr) throw MediaError(Mix_GetError());
+      channel_ = g_next_channel++ % kChannels;
     }
     return *length;
   }
 
   void BackendStart(int from_ms) override {
     ++generation_;
+    playing_backend_ = true;
+    if (tune_) {
+      tune_ms_ = from_ms;
+      if (g_audio_open) StartTune(from_ms);
+      return;
+    }
     started_at_ = SDL_GetTicks64();
     from_ms_ = from_ms;
-    playing_backend_ = true;
     clock_only_ = !g_audio_open;
-    if (!g_audio_open) return;
-    if (midi_) StartMusic(from_ms);
-    else StartChunk(from_ms);
+    if (g_audio_open) StartChunk(from_ms);
   }
 
   int BackendHalt() override {
@@ -97,10 +142,9 @@ class SdlMediaPlayer : public MediaPlayer {
     ++generation_;
     playing_backend_ = false;
     if (!g_audio_open) return at;
-    if (midi_) {
-      if (g_music_owner.load() == this) {
-        g_music_generation = generation_;
-        Mix_PauseMusic();  // keeps the position for a later Play
+    if (tune_) {
+      if (g_tune == this && Mix_PlayingMusic()) {
+        Mix_PauseMusic();  // keeps the place for a later Play
         paused_at_ms_ = at;
       }
     } else if (channel_ >= 0) {
@@ -111,27 +155,58 @@ class SdlMediaPlayer : public MediaPlayer {
   }
 
   int BackendPosition() const override {
+    if (tune_) return std::min(tune_ms_, LengthMs());
     if (!playing_backend_) return from_ms_;
     auto at = static_cast<std::int64_t>(from_ms_) + static_cast<std::int64_t>(SDL_GetTicks64() - started_at_);
     return static_cast<int>(std::min<std::int64_t>(at, LengthMs()));
   }
 
  private:
-  void StartMusic(int from_ms) {
-    if (music_ == nullptr) return;
-    if (g_music_owner.load() == this && Mix_PausedMusic() && from_ms == paused_at_ms_ && from_ms > 0) {
-      g_music_generation = generation_;
+  // Restarted at its end by the game: the mixer, looping, is already (or
+  // nearly) round at the start.
+  bool GoingRound() const {
+    if (!at_end_ || g_tune != this || music_ == nullptr || !Mix_PlayingMusic() || Mix_PausedMusic()) return false;
+    const double at = Mix_GetMusicPosition(music_);
+    if (at < 0) return true;  // a live tune does not tell; it loops on the beat
+    return at < kLoopSlackSeconds || at > LengthMs() / 1000.0 - kLoopSlackSeconds;
+  }
+
+  void StartTune(int from_ms) {
+    if (from_ms == 0 && GoingRound()) return;
+    if (g_tune == this && music_ != nullptr && Mix_PausedMusic() && from_ms == paused_at_ms_ && from_ms > 0) {
+      paused_at_ms_ = -1;
       Mix_ResumeMusic();
       return;
     }
-    g_music_owner = this;
-    g_music_generation = generation_;
-    if (Mix_PlayMusic(music_, 0) != 0) {
+    paused_at_ms_ = -1;
+    if (g_tune != this) {
+      if (g_tune != nullptr) g_tune->Unload();
+      g_tune = this;
+    }
+    if (music_ == nullptr) music_ = Mix_LoadMUS(source_.c_str());
+    if (music_ == nullptr) {
       std::cerr << "miltea: " << Name() << ": " << Mix_GetError() << "\n";
-      clock_only_ = true;
+      return;  // silent; the tune still keeps its time
+    }
+    ApplyMusicVolume(live_);
+    // Looping in the mixer: the sound goes round without a gap, and the game
+    // restarts the tune at its end a moment later without a break.
+    if (Mix_PlayMusic(music_, -1) != 0) {
+      std::cerr << "miltea: " << Name() << ": " << Mix_GetError() << "\n";
       return;
     }
-    if (from_ms > 0) Mix_SetMusicPosition(from_ms / 1000.0);  // not every format can seek
+    if (from_ms > 0) Mix_SetMusicPosition(from_ms / 1000.0);  // a live tune cannot seek: from the top
+  }
+
+  // Frees the tune's sound (for a live tune, its synthesiser).
+  void Unload() {
+    if (g_tune == this) {
+      if (g_audio_open) Mix_HaltMusic();
+      g_tune = nullptr;
+    }
+    if (music_ != nullptr) Mix_FreeMusic(music_);
+    music_ = nullptr;
+    paused_at_ms_ = -1;
   }
 
   void StartChunk(int from_ms) {
@@ -154,18 +229,31 @@ class SdlMediaPlayer : public MediaPlayer {
     Mix_PlayChannel(channel_, &part_, 0);
   }
 
-  bool midi_ = false;
+  bool tune_ = false;
   bool playing_backend_ = false;
+  std::int64_t generation_ = 0;
+  // A tune: what plays it, and its clock, which moves by whole ticks.
+  std::string source_;
+  bool live_ = false;
+  Mix_Music* music_ = nullptr;
+  int tune_ms_ = 0;
+  int paused_at_ms_ = -1;
+  bool at_end_ = false;
+  // An effect: its chunk and channel, timed by the wall clock.
   bool clock_only_ = false;
   Mix_Chunk* chunk_ = nullptr;
   Mix_Chunk part_{};
-  Mix_Music* music_ = nullptr;
   int channel_ = -1;
-  std::int64_t generation_ = 0;
   std::uint64_t started_at_ = 0;
   int from_ms_ = 0;
-  int paused_at_ms_ = -1;
 };
+
+bool Readable(const char* file) {
+  SDL_RWops* rw = SDL_RWFromFile(file, "rb");
+  if (rw == nullptr) return false;
+  SDL_RWclose(rw);
+  return true;
+}
 
 }  // namespace
 
@@ -179,37 +267,31 @@ bool OpenAudio(const std::string& soundfont) {
     return false;
   }
   // A soundfont named in the settings comes first; then SDL_SOUNDFONTS; then
-  // the ones a Debian system installs.
+  // the ones a Debian system installs, which the renderings were made with.
   bool soundfont_set = false;
   if (!soundfont.empty()) {
-    if (SDL_RWops* rw = SDL_RWFromFile(soundfont.c_str(), "rb")) {
-      SDL_RWclose(rw);
-      soundfont_set = Mix_SetSoundFonts(soundfont.c_str()) != 0;
-    } else {
-      std::cerr << "miltea: the soundfont \"" << soundfont << "\" cannot be read; using the default\n";
-    }
+    if (Readable(soundfont.c_str())) soundfont_set = Mix_SetSoundFonts(soundfont.c_str()) != 0;
+    else std::cerr << "miltea: the soundfont \"" << soundfont << "\" cannot be read; using the default\n";
   }
-  if (!soundfont_set && std::getenv("SDL_SOUNDFONTS") == nullptr) {
+  g_live_tunes = soundfont_set || std::getenv("SDL_SOUNDFONTS") != nullptr;
+  if (!g_live_tunes) {
     const char* fonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
     for (const char* f : fonts) {
-      if (SDL_RWops* rw = SDL_RWFromFile(f, "rb")) {
-        SDL_RWclose(rw);
+      if (Readable(f)) {
         Mix_SetSoundFonts(f);
         break;
       }
     }
   }
-  Mix_Init(MIX_INIT_MID);
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
   Mix_AllocateChannels(kChannels);
   Mix_ChannelFinished(OnChannelFinished);
-  Mix_HookMusicFinished(OnMusicFinished);
   g_audio_open = true;
   return true;
 }
 
 void CloseAudio() {
   if (!g_audio_open) return;
-  Mix_HookMusicFinished(nullptr);
   Mix_ChannelFinished(nullptr);
   Mix_HaltMusic();
   Mix_HaltChannel(-1);
@@ -219,7 +301,8 @@ void CloseAudio() {
 }
 
 void SetMusicVolume(int percent) {
-  if (g_audio_open) Mix_VolumeMusic(MIX_MAX_VOLUME * std::clamp(percent, 0, 100) / 100);
+  g_music_percent = std::clamp(percent, 0, 100);
+  ApplyMusicVolume(g_tune != nullptr && g_tune->live());
 }
 
 void SetEffectVolume(int percent) {
@@ -239,6 +322,12 @@ void PollSilentPlayers() {
   std::set<SdlMediaPlayer*> players = g_players;
   for (SdlMediaPlayer* p : players)
     if (g_players.count(p)) p->PollClock();
+}
+
+void AdvanceTunes(int ms) {
+  std::set<SdlMediaPlayer*> players = g_players;
+  for (SdlMediaPlayer* p : players)
+    if (g_players.count(p)) p->AdvanceTune(ms);
 }
 
 std::unique_ptr<MediaPlayer> CreateSdlMediaPlayer(const std::string& name) {

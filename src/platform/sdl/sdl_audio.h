@@ -1,5 +1,7 @@
 // Sound through SDL_mixer: one mixer channel per sound-effect player, the
-// music stream for the tunes (MIDI through FluidSynth).
+// music stream for the tunes. A tune plays from its rendering made at build
+// time (Ogg Vorbis), or live through FluidSynth when the player replaced its
+// MIDI file or chose a soundfont; only the tune playing is loaded.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,9 @@
 
 namespace miltea {
 
-// Opens the audio device; without one the players keep time silently. The
-// tunes use `soundfont` when it is given and readable.
+// Opens the audio device; without one the players keep time silently. A
+// readable `soundfont` (or SDL_SOUNDFONTS) means the player wants the tunes
+// synthesised with it: they all play live then.
 bool OpenAudio(const std::string& soundfont = "");
 void CloseAudio();
 
@@ -19,13 +22,19 @@ void CloseAudio();
 void SetMusicVolume(int percent);
 void SetEffectVolume(int percent);
 
-// The SDL event type that carries "a player reached its end" to the main loop.
+// The SDL event type that carries "a sound effect reached its end" to the main loop.
 std::uint32_t PlaybackEndedEvent();
 // Called by the main loop for each such event.
 void DeliverPlaybackEnded(void* player_token, std::int64_t generation);
 
-// Called by the main loop between ticks: players without sound end by the clock.
+// Called by the main loop between ticks: effects without sound end by the clock.
 void PollSilentPlayers();
+
+// One tick has passed: every playing tune moves on by `ms`, and one that
+// reaches its end reports it now, between two ticks, exactly as in the
+// simulator. The sound itself loops on without a gap; the game's restart
+// finds it already going round.
+void AdvanceTunes(int ms);
 
 std::unique_ptr<MediaPlayer> CreateSdlMediaPlayer(const std::string& name);
 

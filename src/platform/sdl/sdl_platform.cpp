@@ -219,7 +219,11 @@ const TextRenderer& SdlPlatform::Text() {
 
 std::uint64_t SdlPlatform::NowMs() { return SDL_GetTicks64(); }
 
-void SdlPlatform::PumpEvents() { SDL_PumpEvents(); }
+void SdlPlatform::PumpEvents() {
+  // The tunes keep the game's time, as in the simulator: 100 ms a tick.
+  AdvanceTunes(100);
+  SDL_PumpEvents();
+}
 
 bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests) {
   // The joystick is polled on its own timer, between ticks.

@@ -100,7 +100,9 @@ class SdlPlatform : public Platform {
 
   // Milliseconds since the session started.
   static std::uint64_t NowMs();
-  // Refreshes the keyboard state the next tick reads.
+  // Called once before every tick: the tunes move on by a tick (one that
+  // reaches its end reports it now, as in the simulator), and the keyboard
+  // state the tick reads is refreshed.
   static void PumpEvents();
   // Waits up to `wait_ms` for the window's events (the joystick is polled on
   // its own timer meanwhile) and handles them: a repaint or a new size shows
