@@ -107,10 +107,12 @@ bool SdlPlatform::OpenSplash(int width, int height, int scale) {
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) return false;
-  if (std::getenv("MILTEA_DEBUG_RENDERER") != nullptr) {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer_, &info);
-    std::cerr << "miltea: renderer " << info.name << "\n";
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    keeps_frame_ = std::strcmp(info.name, "software") == 0;
+    if (std::getenv("MILTEA_DEBUG_RENDERER") != nullptr)
+      std::cerr << "miltea: renderer " << info.name << ", window pixels "
+                << SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(window_)) << "\n";
   }
   return MakeTexture(width, height);
 }
@@ -271,11 +273,34 @@ bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowReque
 }
 
 void SdlPlatform::Render(const Picture* fallback) {
+  const bool repaint = fallback != nullptr;  // the window needs its picture again
   const Picture* picture = shown_ != nullptr ? shown_ : fallback;
   shown_ = nullptr;
   if (picture == nullptr || picture->Width() != texture_width_ || picture->Height() != texture_height_) return;
-  SDL_UpdateTexture(texture_, nullptr, picture->Pixels().data(), picture->Width() * 4);
-  Draw();
+  // A frame the same as the one on screen is neither uploaded nor shown again.
+  if (UploadChanges(*picture) || repaint) Draw();
+}
+
+bool SdlPlatform::UploadChanges(const Picture& picture) {
+  const int w = picture.Width(), h = picture.Height();
+  const Pixel* pixels = picture.Pixels().data();
+  const std::size_t row_bytes = static_cast<std::size_t>(w) * sizeof(Pixel);
+  auto same_row = [&](int y) { return std::memcmp(pixels + std::size_t(y) * w, &on_screen_[std::size_t(y) * w], row_bytes) == 0; };
+  int first = 0, last = h - 1;
+  if (texture_current_) {
+    while (first < h && same_row(first)) ++first;
+    if (first == h) return false;
+    while (last > first && same_row(last)) --last;
+  } else {
+    on_screen_.resize(static_cast<std::size_t>(w) * h);
+  }
+  // Only the rows from the first to the last that changed go up.
+  const SDL_Rect rows{0, first, w, last - first + 1};
+  const Pixel* from = pixels + std::size_t(first) * w;
+  SDL_UpdateTexture(texture_, &rows, from, static_cast<int>(row_bytes));
+  std::memcpy(&on_screen_[std::size_t(first) * w], from, row_bytes * rows.h);
+  texture_current_ = true;
+  return true;
 }
 
 void SdlPlatform::Draw() {
@@ -283,19 +308,36 @@ void SdlPlatform::Draw() {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
   const PictureRect r = FitPicture(w, h, texture_width_, texture_height_);
   const SDL_Rect where{r.x, r.y, r.width, r.height};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The software renderer draws into the window's own pixels, which stay as
+  // they were: the black around the picture is drawn only when it moves.
+  // Other renderers leave the frame after a present undefined.
+  const bool same_place = keeps_frame_ && w == output_width_ && h == output_height_ && r.x == drawn_.x &&
+                          r.y == drawn_.y && r.width == drawn_.width && r.height == drawn_.height;
+  if (!same_place) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    output_width_ = w;
+    output_height_ = h;
+    drawn_ = r;
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, &where);
   SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::MakeTexture(int width, int height) {
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  // The back buffer's own layout (0x00RRGGBB), which is the window's on X11:
+  // uploads copy it as it is, and the scaling copy needs no conversion or
+  // blending.
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
   texture_width_ = width;
   texture_height_ = height;
-  if (texture_ != nullptr) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  return texture_ != nullptr;
+  texture_current_ = false;
+  output_width_ = output_height_ = 0;
+  if (texture_ == nullptr) return false;
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 }  // namespace miltea

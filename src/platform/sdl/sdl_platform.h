@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/key_script.h"
 #include "platform/platform.h"
+#include "platform/window_scale.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -115,12 +117,19 @@ class SdlPlatform : public Platform {
 
  private:
   bool MakeTexture(int width, int height);
+  // Uploads the rows that differ from the picture on screen; false when none do.
+  bool UploadChanges(const Picture& picture);
   void Draw();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texture_width_ = 0, texture_height_ = 0;
+  std::vector<Pixel> on_screen_;   // what the texture holds
+  bool texture_current_ = false;   // on_screen_ is in the texture
+  bool keeps_frame_ = false;       // the renderer's frame survives a present
+  int output_width_ = 0, output_height_ = 0;
+  PictureRect drawn_{};             // where the picture went last time
   int scale_ = 1;
   bool game_window_ = false;
   bool fullscreen_ = false;
