@@ -1,0 +1,89 @@
+#!/bin/sh
+# What the game in its window costs the machine, beside the least a program
+# showing the same picture through SDL costs (build/sdl-floor), all under one
+# virtual X display (Xvfb, on a display number found free):
+#   floor-clear    sdl-floor clearing and presenting an empty 1024x768 window
+#   floor-texture  sdl-floor uploading a 512x384 picture and showing it at 2x
+#   title          the game from 20 s after its start (the title menu, still)
+#   play           the game playing bench/sim_play.keys (a new game, walking,
+#                  jumping, swinging through the first rooms), from 5 s on
+# each RUNS times, the CPU time read from /proc over SECONDS; the game at
+# scale 2 with sound mixed into /dev/null in real time (SDL's disk driver).
+# Then the resident memory at the end of play, and the time to the first
+# window (build/first-window), five times.
+#   tools/measure_window.sh [BUILD] [SECONDS] [RUNS]
+#   GAME=other/miltea DATA=other/data tools/measure_window.sh   another build of the game
+# CPU figures are per cent of one core; the audio thread is SDL's "SDLAudioP".
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-build}" && pwd)
+seconds=${2:-30}
+runs=${3:-3}
+game=${GAME:-$build/miltea}
+data=${DATA:-$build/data}
+keys=$here/bench/sim_play.keys
+hz=$(getconf CLK_TCK)
+
+display=
+for n in $(seq 91 140); do
+  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+scratch=$(mktemp -d)
+Xvfb :$display -screen 0 1920x1080x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+pid=
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT INT TERM
+export DISPLAY=:$display
+for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
+export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+
+# ticks of every thread: "name ticks" lines
+threads() {
+  for t in /proc/$1/task/*; do
+    printf '%s %s\n' "$(tr ' ' _ < "$t/comm")" "$(awk '{print $14+$15}' "$t/stat" 2>/dev/null || echo 0)"
+  done
+}
+
+# measure NAME WAIT COMMAND...: the CPU of COMMAND from WAIT s after its start, over $seconds
+measure() {
+  name=$1 wait=$2
+  shift 2
+  "$@" >/dev/null 2>"$scratch/err" &
+  pid=$!
+  sleep "$wait"
+  threads $pid >"$scratch/t0"
+  sleep "$seconds"
+  threads $pid >"$scratch/t1"
+  rss=$(awk '/VmRSS/ {print $2}' /proc/$pid/status)
+  kill $pid
+  wait $pid 2>/dev/null || true
+  pid=
+  awk -v name="$name" -v s="$seconds" -v hz="$hz" -v rss="$rss" '
+    NR == FNR { t0[FNR] = $2; next }
+    { d = $2 - t0[FNR]; total += d
+      if ($1 ~ /^SDLAudio/) audio += d; else if (FNR == 1) main += d; else other += d }
+    END { pc = 100 / hz / s
+      printf "%-14s %5.2f %%  (main %.2f, audio %.2f, other threads %.2f)  RSS %.1f MB\n",
+             name, total * pc, main * pc, audio * pc, other * pc, rss / 1024 }' "$scratch/t0" "$scratch/t1"
+}
+
+for run in $(seq "$runs"); do
+  echo "run $run"
+  measure floor-clear 2 "$build/sdl-floor" clear $((seconds + 5))
+  measure floor-texture 2 "$build/sdl-floor" texture 2 $((seconds + 5))
+  measure title 20 "$game" --data-dir "$data" --scale 2
+  measure play 5 "$game" --data-dir "$data" --scale 2 --play "$keys"
+done
+printf 'first window, ms:'
+for _ in 1 2 3 4 5; do
+  printf ' %s' "$("$build/first-window" "$game" --data-dir "$data" --scale 2 2>/dev/null)"
+done
+echo
