@@ -1,7 +1,7 @@
 #!/bin/sh
 # How the game's ticks keep to the clock across a stall: the game runs for
 # SECONDS under a virtual X display (Xvfb, on a display number found free)
-# recording its keys; STALL seconds in, it is stopped (SIGSTOP) for STALL
+# recording its keys; 5 s in (the splash over), it is stopped (SIGSTOP) for STALL
 # seconds, as a machine too busy to schedule it would, then let go on. The
 # recording's last line says how many ticks ran; the same without the stall
 # for comparison. A tick is 100 ms and the first comes 3 s after the start.
@@ -35,8 +35,8 @@ for with in no yes; do
     "$game" --data-dir "$data" --record "$scratch/keys-$with" >/dev/null 2>"$scratch/err" &
   pid=$!
   if [ $with = yes ]; then
-    sleep "$stall"; kill -STOP $pid; sleep "$stall"; kill -CONT $pid
-    sleep $((seconds - 2 * stall))
+    sleep 5; kill -STOP $pid; sleep "$stall"; kill -CONT $pid
+    sleep $((seconds - 5 - stall))
   else
     sleep "$seconds"
   fi

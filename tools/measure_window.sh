@@ -13,6 +13,7 @@
 # window (build/first-window), five times.
 #   tools/measure_window.sh [BUILD] [SECONDS] [RUNS]
 #   GAME=other/miltea DATA=other/data tools/measure_window.sh   another build of the game
+#   SCALING=1 tools/measure_window.sh   only the ways of scaling, in sdl-floor
 # CPU figures are per cent of one core; the audio thread is SDL's "SDLAudioP".
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -75,6 +76,15 @@ measure() {
              name, total * pc, main * pc, audio * pc, other * pc, rss / 1024 }' "$scratch/t0" "$scratch/t1"
 }
 
+if [ "${SCALING:-}" = 1 ]; then
+  # The ways to show the picture at 2x, each alone (SCALING=1): the renderer's
+  # nearest scaling from a texture in the window's layout, the same from an
+  # ARGB8888 texture, and the program doubling the picture itself.
+  for run in $(seq "$runs"); do
+    for way in texture argb double; do measure "floor-$way" 2 "$build/sdl-floor" $way 2 $((seconds + 5)); done
+  done
+  exit 0
+fi
 for run in $(seq "$runs"); do
   echo "run $run"
   measure floor-clear 2 "$build/sdl-floor" clear $((seconds + 5))
@@ -82,8 +92,7 @@ for run in $(seq "$runs"); do
   measure title 20 "$game" --data-dir "$data" --scale 2
   measure play 5 "$game" --data-dir "$data" --scale 2 --play "$keys"
 done
-printf 'first window, ms:'
+echo 'first window:'
 for _ in 1 2 3 4 5; do
-  printf ' %s' "$("$build/first-window" "$game" --data-dir "$data" --scale 2 2>/dev/null)"
+  "$build/first-window" "$game" --data-dir "$data" --scale 2 2>/dev/null
 done
-echo

@@ -1,9 +1,11 @@
 // How long a program takes to show its first window: starts it, waits for
-// the X server to map a top-level window, prints the milliseconds since the
-// start, then ends the program.
+// the X server to map a top-level window, ends the program, and prints the
+// milliseconds from the start to the window, and the CPU milliseconds the
+// program had used by its end (a figure a busy machine does not change).
 //   first-window PROGRAM [ARGS...]
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,13 +42,14 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   int status = 1;
+  double shown = 0;
   const double give_up = start + 20000;
   while (NowMs() < give_up) {
     while (XPending(d) > 0) {
       XEvent e;
       XNextEvent(d, &e);
       if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(d)) {
-        std::printf("%.1f\n", NowMs() - start);
+        shown = NowMs() - start;
         status = 0;
         break;
       }
@@ -59,8 +62,15 @@ int main(int argc, char** argv) {
     }
     usleep(500);
   }
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
+  // Stopped at once, so what it used after the window showed is little.
+  kill(child, SIGKILL);
+  rusage used{};
+  wait4(child, nullptr, 0, &used);
   XCloseDisplay(d);
+  if (status == 0) {
+    const double cpu = used.ru_utime.tv_sec * 1e3 + used.ru_utime.tv_usec / 1e3 + used.ru_stime.tv_sec * 1e3 +
+                       used.ru_stime.tv_usec / 1e3;
+    std::printf("%.1f ms (CPU %.1f ms)\n", shown, cpu);
+  }
   return status;
 }

@@ -3,6 +3,10 @@
 //   sdl-floor texture SCALE SECONDS   a picture changing every frame, uploaded
 //                                     and shown SCALE times over, 10 frames a second
 //   sdl-floor clear SECONDS           only clear and present, 10 times a second
+//   sdl-floor argb SCALE SECONDS      as texture, the picture in ARGB8888 (the
+//                                     window's pixels are XRGB8888 on X11)
+//   sdl-floor double SCALE SECONDS    as texture, the picture scaled by the
+//                                     program itself into a window-sized texture
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,9 +15,11 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  const bool texture = argc == 4 && std::strcmp(argv[1], "texture") == 0;
+  const bool argb = argc == 4 && std::strcmp(argv[1], "argb") == 0;
+  const bool twice = argc == 4 && std::strcmp(argv[1], "double") == 0;
+  const bool texture = argc == 4 && (std::strcmp(argv[1], "texture") == 0 || argb || twice);
   if (!texture && !(argc == 3 && std::strcmp(argv[1], "clear") == 0)) {
-    SDL_Log("usage: sdl-floor texture SCALE SECONDS | clear SECONDS");
+    SDL_Log("usage: sdl-floor texture|argb|double SCALE SECONDS | clear SECONDS");
     return 2;
   }
   const int scale = texture ? std::atoi(argv[2]) : 2;
@@ -25,8 +31,11 @@ int main(int argc, char** argv) {
   SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, W * scale,
                                         H * scale, 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, W, H);
+  const int tw = twice ? W * scale : W, th = twice ? H * scale : H;
+  SDL_Texture* picture = SDL_CreateTexture(renderer, argb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
+                                           SDL_TEXTUREACCESS_STREAMING, tw, th);
   std::vector<std::uint32_t> pixels(W * H, 0x336699);
+  std::vector<std::uint32_t> scaled(static_cast<std::size_t>(tw) * th);
   const std::uint64_t end = SDL_GetTicks64() + static_cast<std::uint64_t>(seconds * 1000);
   std::uint64_t next = SDL_GetTicks64();
   for (std::uint32_t frame = 0; SDL_GetTicks64() < end; ++frame) {
@@ -38,7 +47,17 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     if (texture) {
       pixels[(frame * 7919) % pixels.size()] = frame;
-      SDL_UpdateTexture(picture, nullptr, pixels.data(), W * 4);
+      if (twice) {
+        for (int y = 0; y < H; ++y) {
+          std::uint32_t* row = &scaled[static_cast<std::size_t>(y) * scale * tw];
+          for (int x = 0; x < W; ++x)
+            for (int k = 0; k < scale; ++k) row[x * scale + k] = pixels[y * W + x];
+          for (int k = 1; k < scale; ++k) std::memcpy(row + k * tw, row, tw * 4);
+        }
+        SDL_UpdateTexture(picture, nullptr, scaled.data(), tw * 4);
+      } else {
+        SDL_UpdateTexture(picture, nullptr, pixels.data(), W * 4);
+      }
       const SDL_Rect where{0, 0, W * scale, H * scale};
       SDL_RenderCopy(renderer, picture, nullptr, &where);
     }
