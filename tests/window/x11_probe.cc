@@ -3,8 +3,11 @@
 //                                          of that size shows; exit 0 if it does
 //   x11-probe close SECONDS               ask the mapped top-level window to
 //                                          close, as the title bar's close button does
+//   x11-probe grab WIDTH HEIGHT FILE      write what the mapped window of that size
+//                                          shows, as 32-bit 0x00RRGGBB pixels, row by row
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -68,7 +71,28 @@ int Probe(Display* d, int argc, char** argv) {
     }
     return 1;
   }
-  std::fprintf(stderr, "usage: x11-probe wait W H SECONDS | close SECONDS\n");
+  if (argc == 5 && std::strcmp(argv[1], "grab") == 0) {
+    int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    Window win = FindMapped(d, w, h);
+    XImage* image = win ? XGetImage(d, win, 0, 0, w, h, AllPlanes, ZPixmap) : nullptr;
+    if (image == nullptr) {
+      std::fprintf(stderr, "x11-probe: no %dx%d window to grab\n", w, h);
+      return 1;
+    }
+    FILE* out = std::fopen(argv[4], "wb");
+    for (int y = 0; y < h && out; ++y)
+      for (int x = 0; x < w; ++x) {
+        unsigned long p = XGetPixel(image, x, y);
+        unsigned char bytes[4] = {static_cast<unsigned char>(p & image->blue_mask),
+                                  static_cast<unsigned char>((p & image->green_mask) >> 8),
+                                  static_cast<unsigned char>((p & image->red_mask) >> 16), 0};
+        std::fwrite(bytes, 1, 4, out);
+      }
+    XDestroyImage(image);
+    if (out == nullptr || std::fclose(out) != 0) return 1;
+    return 0;
+  }
+  std::fprintf(stderr, "usage: x11-probe wait W H SECONDS | close SECONDS | grab W H FILE\n");
   return 2;
 }
 
