@@ -9,9 +9,10 @@ target_link_libraries(miltea_fuzz_support PUBLIC miltea_sim_driver)
 # The raster target fuzzes the drawing code itself, so it draws with a copy
 # of it whose every branch and comparison is traced.
 file(GLOB MILTEA_GFX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/gfx/*.cpp)
-add_library(miltea_gfx_traced STATIC ${MILTEA_GFX_SOURCES} ${MILTEA_TEXT_SOURCES})
+add_library(miltea_gfx_traced STATIC ${MILTEA_GFX_SOURCES} ${MILTEA_TEXT_SOURCES}
+  ${CMAKE_SOURCE_DIR}/src/platform/game_fonts.cpp ${MILTEA_FONT_FINDER})
 target_include_directories(miltea_gfx_traced PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(miltea_gfx_traced PUBLIC PkgConfig::FONTS PkgConfig::PNG)
+target_link_libraries(miltea_gfx_traced PUBLIC Freetype::Freetype PNG::PNG ${MILTEA_FONT_LIBRARIES})
 
 set(MILTEA_FUZZ_TARGETS map_file message_file save_file wav_length midi_length key_script raster)
 foreach(target ${MILTEA_FUZZ_TARGETS})

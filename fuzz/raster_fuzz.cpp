@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "gfx/canvas.h"
-#include "gfx/text_renderer.h"
+#include "gfx/freetype_text.h"
 
 using namespace miltea;
 
@@ -27,7 +27,7 @@ int Coordinate(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const TextRenderer text;
+  static const FreeTypeText text(FindGameFonts());
   FuzzedDataProvider in(data, size);
   Canvas a(Picture(in.ConsumeIntegralInRange(0, 40), in.ConsumeIntegralInRange(0, 40), 0x123456), &text);
   Picture b(in.ConsumeIntegralInRange(0, 40), in.ConsumeIntegralInRange(0, 40), 0xFFFFFF);

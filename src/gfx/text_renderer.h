@@ -1,11 +1,10 @@
-// Draws Shift-JIS text into a Picture with the IPA Gothic fonts, without
-// anti-aliasing, the way the game writes its texts: a character cell as tall
-// as the font's line, filled with the background colour, glyphs in the text
-// colour on top.
+// How the game writes its texts into a picture: Shift-JIS lines in one of two
+// Gothic faces, without anti-aliasing, a character cell as tall as the font's
+// line filled with the background colour and the glyphs in the text colour on
+// top. The platform hands the game one (Platform::Text); FreeTypeText
+// (gfx/freetype_text.h) draws with the IPA Gothic fonts.
 #pragma once
 
-#include <memory>
-#include <string>
 #include <string_view>
 
 #include "gfx/picture.h"
@@ -30,22 +29,13 @@ struct TextExtent {
 
 class TextRenderer {
  public:
-  // Finds the fonts through fontconfig; throws std::runtime_error naming the
-  // font that is missing.
-  TextRenderer();
-  ~TextRenderer();
-  TextRenderer(const TextRenderer&) = delete;
-  TextRenderer& operator=(const TextRenderer&) = delete;
+  virtual ~TextRenderer() = default;
 
-  TextExtent Measure(const Font& font, std::string_view sjis) const;
+  virtual TextExtent Measure(const Font& font, std::string_view sjis) const = 0;
   // Writes at (x, y), the top-left of the character cell; the cell is filled
   // with `background` first. Clipped to the picture.
-  void Draw(Picture& picture, int x, int y, const Font& font, Pixel background,
-            std::string_view sjis) const;
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  virtual void Draw(Picture& picture, int x, int y, const Font& font, Pixel background,
+                    std::string_view sjis) const = 0;
 };
 
 }  // namespace miltea

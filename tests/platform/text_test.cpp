@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
 #include "gfx/canvas.h"
 #include "gfx/shift_jis.h"
-#include "gfx/text_renderer.h"
+#include "gfx/freetype_text.h"
+#include "support/data_dir.h"
 
 namespace miltea {
 namespace {
@@ -15,7 +20,7 @@ TEST(ShiftJisTest, DecodesCp932AndMarksDamagedBytes) {
 }
 
 TEST(TextTest, ShiftJisLineIsDrawnInItsColourInsideItsCell) {
-  TextRenderer text;
+  FreeTypeText text(FindGameFonts());
   Canvas c(Picture(200, 40, 0x123456), &text);
   c.BrushColor = 0x000000;
   c.font = Font{FontFace::Proportional, 12, 0x00FF00};
@@ -43,7 +48,7 @@ TEST(TextTest, ShiftJisLineIsDrawnInItsColourInsideItsCell) {
 }
 
 TEST(TextTest, FixedWidthFaceGivesFullWidthCharactersOneEm) {
-  TextRenderer text;
+  FreeTypeText text(FindGameFonts());
   Font panel{FontFace::Fixed, 14, 0xFFFFFF};
   int one = text.Measure(panel, Sjis("あ")).width;
   EXPECT_EQ(text.Measure(panel, Sjis("あいうえお")).width, 5 * one);
@@ -53,12 +58,40 @@ TEST(TextTest, FixedWidthFaceGivesFullWidthCharactersOneEm) {
 }
 
 TEST(TextTest, TextAtTheEdgeIsClipped) {
-  TextRenderer text;
+  FreeTypeText text(FindGameFonts());
   Canvas c(Picture(20, 10, 0), &text);
   c.font = Font{FontFace::Proportional, 16, 0xFFFFFF};
   c.TextOut(-10, -8, Sjis("はじめから"));  // must not write outside the picture
   c.TextOut(15, 5, Sjis("はじめから"));
   SUCCEED();
+}
+
+// Where no font service is asked, the two files come from a folder: the
+// same files there draw the same text, and a missing one is named.
+TEST(TextTest, FontsFromAFolderDrawAsTheSystemsFontsDo) {
+  namespace fs = std::filesystem;
+  const GameFonts system = FindGameFonts();
+  testing::DataDir scratch;
+  const fs::path folder = fs::path(scratch.path()) / "fonts";
+  fs::create_directories(folder);
+  fs::create_symlink(system.proportional, folder / "ipagp.ttf");
+  try {
+    GameFontsIn(folder.string());
+    ADD_FAILURE() << "a folder without ipag.ttf was taken";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("ipag.ttf"), std::string::npos) << e.what();
+  }
+  fs::create_symlink(system.fixed, folder / "ipag.ttf");
+
+  FreeTypeText from_system(system), from_folder(GameFontsIn(folder.string()));
+  for (FontFace face : {FontFace::Proportional, FontFace::Fixed}) {
+    Font font{face, 12, 0xFFFFFF};
+    Picture a(200, 30, 0), b(200, 30, 0);
+    from_system.Draw(a, 2, 2, font, 0, Sjis("ミルテア 1.0"));
+    from_folder.Draw(b, 2, 2, font, 0, Sjis("ミルテア 1.0"));
+    EXPECT_EQ(from_folder.Measure(font, Sjis("ミルテア")).width, from_system.Measure(font, Sjis("ミルテア")).width);
+    EXPECT_TRUE(std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin()));
+  }
 }
 
 }  // namespace

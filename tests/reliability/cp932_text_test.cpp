@@ -7,7 +7,7 @@
 
 #include "gfx/canvas.h"
 #include "gfx/shift_jis.h"
-#include "gfx/text_renderer.h"
+#include "gfx/freetype_text.h"
 
 namespace miltea {
 namespace {
@@ -85,7 +85,7 @@ void ExpectDrawnWhole(const TextRenderer& text, const std::string& line, const s
 }
 
 TEST(Cp932TextTest, ALineIsDrawnWithEveryCharacterAndOneMarkPerBadByte) {
-  TextRenderer text;
+  FreeTypeText text(FindGameFonts());
   ExpectDrawnWhole(text, "\x83\x5C\x81\x60\x81\x5F\x87\x40\xED\x40\xFA\x40", U"ソ～＼①纊ⅰ");
   ExpectDrawnWhole(text, "\x83\x5C\x80\x95\x5C\x8E\xA6", U"ソ・表示");
 }

@@ -8,7 +8,7 @@
 
 #include "gfx/canvas.h"
 #include "gfx/shift_jis.h"
-#include "gfx/text_renderer.h"
+#include "gfx/freetype_text.h"
 
 namespace miltea {
 namespace {
@@ -81,7 +81,7 @@ TEST(RasterClippingTest, CopiesFromAnywhereAnIntReachesCopyOnlyWhatOverlaps) {
 }
 
 TEST(RasterClippingTest, TextWhollyOffThePictureDrawsNothing) {
-  TextRenderer text;
+  FreeTypeText text(FindGameFonts());
   const std::string& line = Sjis("ミモ君（６歳）の大地の剣");
   struct Case {
     int x, y;

@@ -52,7 +52,10 @@ class ScratchHome {
   std::string path_;
 };
 
-bool HaveXvfb() { return Shell("command -v xvfb-run >/dev/null") == 0; }
+// The X11 probe is built only where X11 was found.
+bool HaveXvfb() {
+  return Shell("command -v xvfb-run >/dev/null") == 0 && !std::string(MILTEA_X11_PROBE).empty();
+}
 
 // Starts COMMAND under a virtual X display, waits for the 512x384 game
 // window, lets it run SECONDS more and closes it as the title bar's button
@@ -105,7 +108,7 @@ void ExpectTheSimulatorReachesTheRecordedState(const std::string& recording) {
 }
 
 TEST(DesktopTest, ASessionRecordedInTheWindowReplaysInTheSimulator) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run or the X11 probe is missing";
   ScratchHome home;
   const std::string dir = home.path();
   // Played keys: through the intro and the title into the first room.
@@ -156,7 +159,7 @@ TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAny
               0);
   }
 
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run or the X11 probe is missing";
   // Started from a folder that holds nothing of the game.
   int status = RunInWindow("cd " + home.path() + " && " + home.Env() + prefix + "/bin/miltea", 1,
                            home.path() + "/game.log");

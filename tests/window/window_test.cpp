@@ -22,6 +22,7 @@ int Shell(const std::string& cmd) {
 
 TEST(WindowTest, SplashThenGameWindowThenCloseEndsWithStatusZero) {
   if (Shell("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::string(MILTEA_X11_PROBE).empty()) GTEST_SKIP() << "built without X11";
   testing::DataDir data;
   // One script under one X server: start the game, watch its windows, close it.
   std::string probe = MILTEA_X11_PROBE;

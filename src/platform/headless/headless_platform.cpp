@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfx/freetype_text.h"
 #include "platform/media_length.h"
 
 namespace miltea {
@@ -84,7 +85,7 @@ std::unique_ptr<MediaPlayer> HeadlessPlatform::CreateMediaPlayer(const std::stri
 }
 
 const TextRenderer& HeadlessPlatform::Text() {
-  if (!text_) text_ = std::make_unique<TextRenderer>();
+  if (!text_) text_ = std::make_unique<FreeTypeText>(FindGameFonts());
   return *text_;
 }
 

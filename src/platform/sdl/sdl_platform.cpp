@@ -9,6 +9,7 @@
 #include <iostream>
 #include <random>
 
+#include "gfx/freetype_text.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
@@ -215,7 +216,7 @@ std::uint64_t SdlPlatform::ClockSeed() {
 }
 
 const TextRenderer& SdlPlatform::Text() {
-  if (!text_) text_ = std::make_unique<TextRenderer>();
+  if (!text_) text_ = std::make_unique<FreeTypeText>(FindGameFonts());
   return *text_;
 }
 

@@ -1,8 +1,7 @@
-#include "gfx/text_renderer.h"
+#include "gfx/freetype_text.h"
 
 #include "gfx/shift_jis.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
@@ -17,30 +16,6 @@ namespace miltea {
 
 namespace {
 
-std::string FindFontFile(const char* family) {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  std::string file;
-  if (match != nullptr) {
-    FcChar8* matched_family = nullptr;
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
-        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-        std::string(reinterpret_cast<char*>(matched_family)) == family) {
-      file = reinterpret_cast<char*>(path);
-    }
-    FcPatternDestroy(match);
-  }
-  if (file.empty())
-    throw std::runtime_error(std::string("font \"") + family +
-                             "\" not found (install fonts-ipafont-gothic)");
-  return file;
-}
-
 struct Glyph {
   int left = 0, top = 0, width = 0, rows = 0, pitch = 0, advance = 0;
   std::vector<unsigned char> bits;  // one bit per pixel, rows of `pitch` bytes
@@ -54,11 +29,18 @@ struct Metrics {
 
 }  // namespace
 
-struct TextRenderer::Impl {
+struct FreeTypeText::Impl {
   FT_Library library = nullptr;
   FT_Face faces[2] = {nullptr, nullptr};
   mutable std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
   mutable std::map<std::pair<int, int>, Metrics> metrics;
+
+  // Also when the constructor gives up half-way.
+  ~Impl() {
+    for (FT_Face f : faces)
+      if (f != nullptr) FT_Done_Face(f);
+    if (library != nullptr) FT_Done_FreeType(library);
+  }
 
   static int PixelsPerEm(int points) { return (points * 96 + 36) / 72; }
 
@@ -108,31 +90,25 @@ struct TextRenderer::Impl {
   }
 };
 
-TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {
-  if (!FcInit()) throw std::runtime_error("fontconfig could not start");
+FreeTypeText::FreeTypeText(const GameFonts& fonts) : impl_(std::make_unique<Impl>()) {
   if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("FreeType could not start");
-  const char* families[2] = {"IPAPGothic", "IPAGothic"};
+  const std::string* files[2] = {&fonts.proportional, &fonts.fixed};
   for (int i = 0; i < 2; ++i) {
-    std::string file = FindFontFile(families[i]);
-    if (FT_New_Face(impl_->library, file.c_str(), 0, &impl_->faces[i]) != 0)
-      throw std::runtime_error("font file " + file + " could not be opened");
+    if (FT_New_Face(impl_->library, files[i]->c_str(), 0, &impl_->faces[i]) != 0)
+      throw std::runtime_error("font file " + *files[i] + " could not be opened");
   }
 }
 
-TextRenderer::~TextRenderer() {
-  for (FT_Face f : impl_->faces)
-    if (f != nullptr) FT_Done_Face(f);
-  if (impl_->library != nullptr) FT_Done_FreeType(impl_->library);
-}
+FreeTypeText::~FreeTypeText() = default;
 
-TextExtent TextRenderer::Measure(const Font& font, std::string_view sjis) const {
+TextExtent FreeTypeText::Measure(const Font& font, std::string_view sjis) const {
   const Metrics& m = impl_->MetricsFor(font.face, font.size);
   int width = 0;
   for (char32_t c : DecodeShiftJis(sjis)) width += impl_->GlyphFor(font.face, font.size, c).advance;
   return {width, m.height};
 }
 
-void TextRenderer::Draw(Picture& picture, int x, int y, const Font& font, Pixel background,
+void FreeTypeText::Draw(Picture& picture, int x, int y, const Font& font, Pixel background,
                         std::string_view sjis) const {
   if (font.size <= 0) return;
   const Metrics& m = impl_->MetricsFor(font.face, font.size);
