@@ -6,14 +6,17 @@
 #include "creatures/enemy_behaviours.h"
 
 #include "creatures/aim_shot.h"
+#include "world/tile_codes.h"
 
 namespace miltea::creatures {
 
 CreatureSlot& Slot(Game& g) { return g.Creatures[g.Cur]; }
 
-bool Blocking(int code) { return code % 32 >= 8 || code >= 224; }
+// Walkers also turn at the whole sheet row of the doors: its doors, the
+// doorway and the two codes after it.
+bool Blocking(int code) { return IsSolidCode(code) || TileSheetY(code) == TileSheetY(kDoorway); }
 
-bool Floor(int code) { return code % 32 >= 8 || (code >= 192 && code <= 196); }
+bool Floor(int code) { return IsSolidCode(code) || IsLadderCode(code); }
 
 int ColumnAhead(Game& g) { return Slot(g).Dir == 0 ? g.TileCol - 1 : g.TileCol + 1; }
 
@@ -48,6 +51,21 @@ void LaunchPellet(CreatureSlot& c) {
 void Park(CreatureSlot& c) {
   c.X = 512;
   c.Y = -70;
+}
+
+// Phase 0 of the kinds that come and go: parked off-screen, each tick a
+// 1-in-`odds` draw launches the creature (phase 1) and `launch` places it.
+// False once it is under way, for the caller's own steps.
+template <typename Launch>
+bool ParkedUntilLaunched(Game& g, int odds, Launch launch) {
+  CreatureSlot& c = Slot(g);
+  if (c.Phase != 0) return false;
+  Park(c);
+  if (g.Random(odds) == 0) {
+    c.Phase = 1;
+    launch(c);
+  }
+  return true;
 }
 
 // A flyer enters at the side away from the hero: the left edge when he is in
@@ -102,8 +120,8 @@ bool AimedShot(Game& g, int n) {
 void Walker(Game& g) {
   std::int32_t kind = Slot(g).Kind;
   if (Aligned(g)) EdgeTurn(g);
-  if (kind == 34 || kind == 40) StraightShot(g, 20);
-  if (kind == 35 || kind == 41) {
+  if (kind == kinds::kRedSkull || kind == kinds::kYellowMouse) StraightShot(g, 20);
+  if (kind == kinds::kCyanSkull || kind == kinds::kBrownMouse) {
     StepBy(g, 4);
     StraightShot(g, 10);
   }
@@ -115,7 +133,7 @@ void Walker(Game& g) {
 void Swimmer(Game& g) {
   CreatureSlot& c = Slot(g);
   if (Aligned(g)) {
-    if (TileAt(g, ColumnAhead(g), g.TileRow) % 32 >= 8) c.Dir = 1 - c.Dir;
+    if (IsSolidCode(TileAt(g, ColumnAhead(g), g.TileRow))) c.Dir = 1 - c.Dir;
     if (c.Kind == kinds::kTealFish) StraightShot(g, 15);
   }
   StepBy(g, 4);
@@ -131,10 +149,11 @@ void Crawler(Game& g) {
 // after its step, so an edge turn has already brought it back inside.
 void Wanderer(Game& g) {
   CreatureSlot& c = Slot(g);
+  const bool red = c.Kind == kinds::kRedCrab;
   if (Aligned(g)) EdgeTurn(g);
-  StepBy(g, c.Kind == kinds::kRedCrab ? 4 : 8);
+  StepBy(g, red ? 4 : 8);
   if (c.Phase == 0) {
-    c.Phase = c.Kind - 36;
+    c.Phase = red ? 8 : 11;
     if (g.Random(2) == 0) c.Dir = 1 - c.Dir;
   }
   c.Phase -= 1;
@@ -147,16 +166,11 @@ void WaveFlyer(Game& g) {
   static constexpr int kWave[21] = {0,  -16, -8, -4, -2, -1, 1,  2,  4,  8, 16,
                                     16, 8,   4,  2,  1,  -1, -2, -4, -8, -16};
   CreatureSlot& c = Slot(g);
-  if (c.Phase == 0) {
-    Park(c);
-    if (g.Random(30) == 0) {
-      c.Phase = 1;
-      EnterAwayFromHero(g);
-      c.Y = 32 + 4 * g.Random(56);
-    }
-  } else {
-    FlyAcross(c);
-  }
+  const bool waiting = ParkedUntilLaunched(g, 30, [&](CreatureSlot& launched) {
+    EnterAwayFromHero(g);
+    launched.Y = 32 + 4 * g.Random(56);
+  });
+  if (!waiting) FlyAcross(c);
   if (c.Phase >= 1 && c.Phase <= 20) c.Y += kWave[c.Phase];
   if (c.Phase > 0) {
     c.Phase += 1;
@@ -170,14 +184,11 @@ void WaveFlyer(Game& g) {
 // him. The launch tick only places the bird.
 void Swooper(Game& g) {
   CreatureSlot& c = Slot(g);
-  if (c.Phase == 0) {
-    Park(c);
-    if (g.Random(30) == 0) {
-      c.Phase = 1;
-      EnterAwayFromHero(g);
-      c.Y = 4 * g.Random(72);
-    }
-  } else {
+  const bool waiting = ParkedUntilLaunched(g, 30, [&](CreatureSlot& launched) {
+    EnterAwayFromHero(g);
+    launched.Y = 4 * g.Random(72);
+  });
+  if (!waiting) {
     if (c.Kind == kinds::kBlueBird || c.Kind == kinds::kGreenBird) {
       if ((c.Dir == 0 && c.X + 64 < g.HeroX) || (c.Dir == 1 && c.X - 64 > g.HeroX)) c.Dir = 1 - c.Dir;
     }
@@ -260,22 +271,18 @@ void Charger(Game& g) {
 // hero at 4 px, drifting sideways, with a new drift every 4 ticks. Frame is
 // the drift (0 left, 1 right), Dir the way it goes (1 down, 0 up).
 void Drifter(Game& g) {
-  CreatureSlot& c = Slot(g);
-  if (c.Phase == 0) {
-    Park(c);
-    if (g.Random(20) == 0) {
-      c.Phase = 1;
-      if (g.HeroY > 160) {
-        c.Dir = 1;
-        c.Y = -32;
-      } else {
-        c.Dir = 0;
-        c.Y = 288;
-      }
-      c.X = 4 * g.Random(120);
+  const bool waiting = ParkedUntilLaunched(g, 20, [&](CreatureSlot& launched) {
+    if (g.HeroY > 160) {
+      launched.Dir = 1;
+      launched.Y = -32;
+    } else {
+      launched.Dir = 0;
+      launched.Y = 288;
     }
-    return;
-  }
+    launched.X = 4 * g.Random(120);
+  });
+  if (waiting) return;
+  CreatureSlot& c = Slot(g);
   if (c.Phase == 1) c.Frame = g.Random(2);
   c.Phase += 1;
   if (c.Phase == 5) c.Phase = 1;
@@ -309,16 +316,12 @@ void EightWayWanderer(Game& g) {
 // Waits, then falls straight through everything from above the play area to
 // its bottom, and waits again.
 void Faller(Game& g) {
+  const bool waiting = ParkedUntilLaunched(g, 20, [&](CreatureSlot& launched) {
+    launched.Y = -32;
+    launched.X = 4 * g.Random(120);
+  });
+  if (waiting) return;
   CreatureSlot& c = Slot(g);
-  if (c.Phase == 0) {
-    Park(c);
-    if (g.Random(20) == 0) {
-      c.Phase = 1;
-      c.Y = -32;
-      c.X = 4 * g.Random(120);
-    }
-    return;
-  }
   c.Y += 8;
   if (c.Y > 280) c.Phase = 0;
 }

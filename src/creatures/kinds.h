@@ -1,5 +1,6 @@
-// The names of the creature kinds: the numbers the creature table, the map's
-// spawn codes and the story's placements all use. Ranges say what a kind is
+// The creature kinds: their names (the numbers the creature table, the map's
+// spawn codes and the story's placements all use), which kind a spawn code of
+// the map makes, and with how many hit points. Ranges say what a kind is
 // (character, item, enemy); single names are the kinds the code picks out.
 #pragma once
 
@@ -61,3 +62,19 @@ inline constexpr bool IsCharacter(std::int32_t k) { return k >= kFirstCharacter 
 inline constexpr bool IsItem(std::int32_t k) { return (k >= kKey && k <= kHerb) || k == kBread; }
 
 }  // namespace miltea::kinds
+
+namespace miltea {
+
+// Kind made by spawn code u (1..199) when a room is entered; 0 for codes
+// between the kind ranges, which still use up a creature slot.
+std::int32_t KindOfSpawnCode(int u);
+
+// Hit points of a freshly spawned kind: the tougher skulls and snails get
+// more, everything else 1. Bosses get theirs from the story's placements.
+std::int32_t SpawnHP(std::int32_t kind);
+
+// Spawn codes 78..80 are the key, the bell and the herb: collectable items
+// that the map's registry of special tiles remembers once taken.
+inline constexpr bool IsItemSpawnCode(int u) { return u >= 78 && u <= 80; }
+
+}  // namespace miltea

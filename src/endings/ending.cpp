@@ -7,6 +7,7 @@
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
 #include "shell/game.h"
+#include "story/message_numbers.h"
 
 namespace miltea {
 
@@ -106,7 +107,7 @@ void Game::PlayEnding() {
 
   if (c == 13) {
     TileCol = 14;
-    ShowMessage(*this, 36);
+    ShowMessage(*this, messages::kFirstEnding);
     return;
   } else if (c == kFirstSceneChange) {
     HomeScene(*this);

@@ -44,7 +44,7 @@ void Game::BootStep() {
   HeroY = 256;
   TileCol = 0;
   TileRow = 0;
-  SaveSlot = 4;
+  SaveSlot = kNoSaveSlot;
 
   GameMode = gmIntro;
   Form1.Timer1.Set(true, 100);

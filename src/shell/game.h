@@ -95,6 +95,8 @@ inline constexpr int kHeroShotSlots = 17;
 inline constexpr int kSpecialTiles = 201;
 inline constexpr int kMessages = 51;
 inline constexpr int kMessageLines = 51;
+// SaveSlot while no save file is in use (a new game): the files are 0..2.
+inline constexpr std::int32_t kNoSaveSlot = 4;
 
 class Game {
  public:

@@ -4,6 +4,7 @@
 #include "shell/controls.h"
 #include "gfx/shift_jis.h"
 #include "shell/game.h"
+#include "story/message_numbers.h"
 #include "story/stages.h"
 
 namespace miltea {
@@ -38,14 +39,14 @@ void Game::DialogueWait() {
     ClearPanel();
     Form1.Image1.font.size = 10;
     Form1.Image1.font.color = clAqua;
-    if (MsgNo >= 36) {
+    if (MsgNo >= messages::kFirstEnding) {
       Form1.oto1->Play();
       GameMode = gmEnding;  // the ending's own messages come back to it
-    } else if (MsgNo == 0) {
+    } else if (MsgNo == messages::kKnightGivesEarthSword) {
       SwordHandOver(1, stages::kEarthSwordGiven, 224);
-    } else if (MsgNo == 11) {
+    } else if (MsgNo == messages::kWizardGivesFireSword) {
       SwordHandOver(2, stages::kFireSwordGiven, 256);
-    } else if (MsgNo == 29) {
+    } else if (MsgNo == messages::kShrineGivesLightSword) {
       SwordHandOver(3, stages::kLightSwordGiven, 288);
     } else {
       GameMode = gmPlay;
@@ -94,7 +95,7 @@ void Game::GameOverWait() {
   Step = 9;
   if (!controls::Proceed(*this)) return;
   Form1.oto1->Play();
-  if (SaveSlot == 4) {
+  if (SaveSlot == kNoSaveSlot) {
     LoadMap();
     GameMode = gmBoot;
   } else {

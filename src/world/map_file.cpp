@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "creatures/creature_kinds.h"
+#include "creatures/kinds.h"
 #include "platform/files.h"
 #include "shell/game.h"
 #include "world/tile_codes.h"

@@ -3,7 +3,6 @@
 // the room background (Form2.Image2), and fills the creature table from the
 // spawn layer and the story's boss placements. Nothing reaches the screen
 // here: the next play tick copies the background and draws the creatures.
-#include "creatures/creature_kinds.h"
 #include "creatures/fight_placements.h"
 #include "creatures/kinds.h"
 #include "shell/game.h"

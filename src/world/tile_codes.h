@@ -1,21 +1,53 @@
 // What a tile code means to the game. A code names a 32x32 cell of the tile
-// sheet (bits 0..4 the column, bits 5..7 the row); the sheet column also says
-// whether the hero can pass.
+// sheet (bits 0..4 the column, bits 5..7 the row); the code also says whether
+// the hero can pass.
 #pragma once
 
 #include <cstdint>
 
 namespace miltea {
 
-inline constexpr std::uint8_t kDoorway = 229;
+// How the hero may pass a tile, by its code.
+enum class TileClass { Free, Solid, Ladder, Water, Door, Doorway };
 
-inline constexpr bool IsLadderCode(int t) { return t >= 192 && t <= 196; }
-inline constexpr bool IsWaterCode(int t) { return t >= 197 && t <= 199; }
-// Locked doors: blue, orange, magenta, green, cyan.
-inline constexpr bool IsDoorCode(int t) { return t >= 224 && t <= 228; }
-// Sheet columns 8 and up are walls, except the ladders, water, doors and the
-// doorway, whose columns lie below 8 anyway.
-inline constexpr bool IsSolidCode(int t) { return t % 32 >= 8; }
+struct TileCodeRange {
+  int first, last;
+  TileClass tile_class;
+};
+
+// The one table of the tile classes: the game reads it, and so do the world
+// and picture tools (tools/world/mapfile.py reads this header), so keep one
+// range a line as written. Sheet columns from kFirstWallColumn on are walls
+// in every row; the ranges below lie in lower columns and are checked first.
+inline constexpr int kFirstWallColumn = 8;
+inline constexpr TileCodeRange kTileCodeRanges[] = {
+    {192, 196, TileClass::Ladder},
+    {197, 199, TileClass::Water},
+    {224, 228, TileClass::Door},  // locked doors: blue, orange, magenta, green, cyan
+    {229, 229, TileClass::Doorway},
+};
+
+inline constexpr TileClass ClassOfTileCode(int t) {
+  for (const TileCodeRange& r : kTileCodeRanges)
+    if (t >= r.first && t <= r.last) return r.tile_class;
+  return t % 32 >= kFirstWallColumn ? TileClass::Solid : TileClass::Free;
+}
+
+inline constexpr std::uint8_t kDoorway = 229;
+static_assert(ClassOfTileCode(kDoorway) == TileClass::Doorway);
+
+inline constexpr bool IsLadderCode(int t) { return ClassOfTileCode(t) == TileClass::Ladder; }
+inline constexpr bool IsWaterCode(int t) { return ClassOfTileCode(t) == TileClass::Water; }
+inline constexpr bool IsDoorCode(int t) { return ClassOfTileCode(t) == TileClass::Door; }
+// The walls by their column alone: the hero's and the creatures' every step
+// asks, and no range reaches a wall column.
+inline constexpr bool IsSolidCode(int t) { return t % 32 >= kFirstWallColumn; }
+static_assert([] {
+  for (const TileCodeRange& r : kTileCodeRanges)
+    for (int t = r.first; t <= r.last; ++t)
+      if (t % 32 >= kFirstWallColumn) return false;
+  return true;
+}());
 
 // The tile an opened door leaves behind, by colour; any other code stays.
 inline constexpr int OpenedDoorCode(int t) {

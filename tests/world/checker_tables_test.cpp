@@ -21,7 +21,7 @@
 #include <tuple>
 #include <vector>
 
-#include "creatures/creature_kinds.h"
+#include "creatures/kinds.h"
 #include "platform/keys.h"
 #include "world/room_exits.h"
 #include "world/tile_codes.h"

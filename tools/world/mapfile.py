@@ -11,6 +11,9 @@ high, stored row by row from the top left: the byte of room (x, y), tile
 (col, row) is at ((y * 10 + row) * 112) + x * 16 + col within its layer.
 """
 
+import os
+import re
+
 ROOMS_X, ROOMS_Y = 7, 13
 COLS, ROWS = 16, 10
 LAYER_BYTES = ROOMS_X * COLS * ROOMS_Y * ROWS      # 14560
@@ -19,27 +22,54 @@ FILE_BYTES = len(HEADER) + 2 * LAYER_BYTES         # 29126
 SPECIAL_TILES = 201                                # entries of the game's registry
 CREATURE_SLOTS = 11
 
-DOORWAY = 229
 ITEM_SPAWNS = (78, 79, 80)                         # key, bell, herb
 STORY_TRIGGER = 255
 
 
+def _read_tile_classes():
+    """The game's table of tile classes, read from its own header so that
+    the tools and the game cannot disagree: the first wall column and the
+    code ranges of the ladders, the water, the doors and the doorway."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                          '..', '..', 'src', 'world', 'tile_codes.h')
+    with open(header, encoding='utf-8') as f:
+        text = f.read()
+    column = re.search(r'kFirstWallColumn = (\d+);', text)
+    ranges = re.findall(r'\{(\d+), (\d+), TileClass::(\w+)\}', text)
+    if not column or not ranges:
+        raise RuntimeError(f'{header}: the table of tile classes is not where it was')
+    return int(column.group(1)), [(int(a), int(b), name.lower()) for a, b, name in ranges]
+
+
+FIRST_WALL_COLUMN, _TILE_RANGES = _read_tile_classes()
+
+
+def tile_class(t):
+    """How the game treats tile code t: 'free', 'solid', 'ladder', 'water',
+    'door' or 'doorway'."""
+    for first, last, name in _TILE_RANGES:
+        if first <= t <= last:
+            return name
+    return 'solid' if t % 32 >= FIRST_WALL_COLUMN else 'free'
+
+
+DOORWAY = next(first for first, _, name in _TILE_RANGES if name == 'doorway')
+
+
 def is_solid(t):
-    """Walls: tile-sheet column 8 and up (ladders, water, doors and the
-    doorway all lie in columns below 8)."""
-    return t % 32 >= 8
+    return tile_class(t) == 'solid'
 
 
 def is_ladder(t):
-    return 192 <= t <= 196
+    return tile_class(t) == 'ladder'
 
 
 def is_water(t):
-    return 197 <= t <= 199
+    return tile_class(t) == 'water'
 
 
 def is_door(t):
-    return 224 <= t <= 228
+    return tile_class(t) == 'door'
 
 
 def is_creature_spawn(u):

@@ -6,6 +6,8 @@
 set(MILTEA_WORLD_TOOL ${CMAKE_SOURCE_DIR}/tools/world/worldc.py)
 set(MILTEA_TILE_LEGEND ${CMAKE_SOURCE_DIR}/assets/pictures/tiles.legend)
 file(GLOB MILTEA_WORLD_TOOL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/world/*.py)
+# The tools read the tile classes from the game's own table.
+list(APPEND MILTEA_WORLD_TOOL_FILES ${CMAKE_SOURCE_DIR}/src/world/tile_codes.h)
 file(GLOB MILTEA_WORLD_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/world/main/*.txt)
 file(GLOB MILTEA_TEST_WORLD_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/world/test/*.txt)
 set(MILTEA_TEST_WORLD ${MILTEA_GENERATED_DIR}/world/test_world.mpr)

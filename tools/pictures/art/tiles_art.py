@@ -16,11 +16,14 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# How the game treats each code, from the game's own table (the legend says it).
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'world'))
 
 from canvas import Canvas, dither, noise, smooth_noise  # noqa: E402
 from materials import (SKY, block, bricks, cloud, dirt, foliage, grass_blades,  # noqa: E402
                        night_sky, planks_horizontal, planks_vertical, rock_texture, sea, sky,
                        tile, water, woods)
+from mapfile import tile_class  # noqa: E402
 
 PICTURES = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'pictures'))
 TILES = []   # (code, name, description, canvas)
@@ -1491,19 +1494,6 @@ def message_panel():
 
 
 # ================================================================ writing
-
-def tile_class(code):
-    """How the game treats a tile code."""
-    if 192 <= code <= 196:
-        return 'ladder'
-    if 197 <= code <= 199:
-        return 'water'
-    if 224 <= code <= 228:
-        return 'door'
-    if code == 229:
-        return 'doorway'
-    return 'solid' if code % 32 >= 8 else 'free'
-
 
 PANEL = ('message_panel', 0, 256, 426, 123, None,
          'the message panel: olive with a border; its inside (4,259)-(422,374) stays plain')

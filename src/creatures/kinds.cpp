@@ -1,4 +1,4 @@
-#include "creatures/creature_kinds.h"
+#include "creatures/kinds.h"
 
 namespace miltea {
 
@@ -14,14 +14,14 @@ std::int32_t KindOfSpawnCode(int u) {
 
 std::int32_t SpawnHP(std::int32_t kind) {
   switch (kind) {
-    case 33:  // green skull
-    case 34:  // red skull
+    case kinds::kGreenSkull:
+    case kinds::kRedSkull:
       return 2;
-    case 35:  // cyan skull
+    case kinds::kCyanSkull:
       return 3;
-    case 42:  // tan snail
+    case kinds::kTanSnail:
       return 5;
-    case 43:  // yellow snail
+    case kinds::kYellowSnail:
       return 10;
     default:
       return 1;
