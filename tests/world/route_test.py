@@ -141,7 +141,7 @@ class StoryRoute(unittest.TestCase):
     def test_faults_are_named_with_the_stage_and_the_room(self):
         cases = [
             # (room, layer, edits, stage to run to, expected)
-            ((2, 1), "spawns", [((4, 8), ".")], 0,
+            ((2, 1), "spawns", [((1, 8), ".")], 0,
              "room (2, 1): characters: slot 2 must hold the cat knight (kind 10), and holds kind 12"),
             ((0, 0), "tiles", [((10, 9), ".")], 0,
              "stage 0, room (0, 1): trap: the hero can get to"),
@@ -169,6 +169,31 @@ class StoryRoute(unittest.TestCase):
                 self.edit(xy, layer, cells)
                 faults = self.faults(until)
                 self.assertTrue(any(expected in f for f in faults), "\n".join(faults))
+
+    def test_a_stage_whose_pointing_message_cannot_be_read_yet(self):
+        saved = dict(route.HINTS)
+        self.addCleanup(route.HINTS.update, saved)
+        route.HINTS[1] = [(22, 0)]      # the old man's herb message: not before stage 12
+        faults = self.faults(1)
+        self.assertTrue(any("stage 1, room (3, 4): hints: message 22, which points to the next step" in f
+                            for f in faults), "\n".join(faults))
+
+    def test_the_report_tells_the_way_and_the_swordless_fight(self):
+        result = subprocess.run([sys.executable, os.path.join(TOOLS, "worldc.py"), "report", MAIN_WORLD],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        out = result.stdout
+        self.assertIn("the hooded wizard, room (4, 2): without a sword: yes, at stage 0", out)
+        self.assertIn("the knight is within reach again", out)
+        self.assertIn("the winged cat, room (6, 0): without a sword: no", out)
+        # every stage but the talk beside the beaten wizard names a message that can be read, and quotes it
+        for stage in range(18):
+            block = out.split(f"stage {stage}: ", 1)[1].split("\nstage ", 1)[0]
+            if stage == 5:
+                self.assertIn("same room", block)
+            else:
+                self.assertRegex(block, r"message \d+, (talking to|the story event)")
+                self.assertIn("「" if stage not in (2, 17) else "", block)
 
     def test_the_starter_world_is_refused_at_its_first_step(self):
         result = subprocess.run([sys.executable, os.path.join(TOOLS, "worldc.py"), "check", STARTER_WORLD],

@@ -41,7 +41,14 @@ creatures        an ordinary enemy kind (33..60) is missing from the world, a
 save-points      no save point in the village, or none in the room before a
                  fight;
 scenery          an opened door, or a cell the story repaints, shows a tile
-                 that none of its neighbours shows.
+                 that none of its neighbours shows;
+hints            the message that points to a stage's next room (HINTS)
+                 cannot be read by then: its character cannot be talked to,
+                 or its event does not happen, at that stage or before.
+
+report(world) tells the way as a player meets it: for every stage what moves
+the story on and the message that points there, and for every fight whether
+the hero can walk into it without a sword and where a game over sends him.
 """
 
 import mapfile
@@ -166,6 +173,16 @@ GOALS = {
 GOAL_ROOMS = {0: (2, 1), 1: (3, 4), 2: (3, 4), 3: (4, 2), 4: (4, 2), 5: (4, 2), 6: (4, 2), 7: (2, 1),
               8: (6, 0), 9: (3, 1), 10: (2, 10), 11: (2, 9), 12: (2, 1), 13: (3, 0), 14: (4, 0),
               15: (0, 2), 16: (3, 8), 17: (3, 8)}
+# The messages that tell the player where each stage's step is, any one of
+# them enough: (message, page quoted in the report).  Stage 5's step is a
+# talk with the wizard just beaten in the same room: nothing to point to.
+HINTS = {
+    0: [(6, 2), (1, 2)], 1: [(0, 4), (7, 1)], 2: [(8, 0)], 3: [(9, 1)], 4: [(10, 0)], 5: [],
+    6: [(11, 1)], 7: [(11, 1)], 8: [(14, 4), (15, 0)], 9: [(15, 1), (14, 3)], 10: [(18, 2)],
+    11: [(18, 1), (19, 0)], 12: [(21, 1)], 13: [(22, 2)], 14: [(30, 0), (24, 1)], 15: [(31, 1)],
+    16: [(34, 2)], 17: [(35, 0)],
+}
+
 # Rooms the story keeps shut before a stage: the fight rooms.
 NOT_BEFORE = [((6, 0), 8, "the winged cat's room"), ((2, 10), 10, "the giant fish's room"),
               ((0, 2), 15, "the witches' room"), ((3, 8), 16, "the last room")]
@@ -192,6 +209,7 @@ class Stage:
         self.items = {}                 # carried item code -> first state that picked it up
         self.leaks = {}                 # (room, room entered) -> (x, y there, x, y entered)
         self.doors_passed = set()       # (room, cell) of doors the hero walks through (doors open)
+        self.read = {}                  # message -> where it is shown (talks and events of this stage)
         self._models = {}
         self._search(starts)
 
@@ -309,6 +327,9 @@ class Stage:
                         slot = event[1]
                         self.talks.add((room, slot))
                         row = story.talk_row(room, slot, stage)
+                        if row:
+                            self.read.setdefault(row[0], f"talking to {story.WHO.get((room, slot), 'slot %d' % slot)} "
+                                                         f"in room {room}")
                         if row and row[1] is not None and row[1] != stage:
                             new_item = 0 if room == (2, 1) and slot == 3 else item
                             self.outcomes.append((state, row[1], [(room, x, y, js, new_item)],
@@ -316,8 +337,10 @@ class Stage:
                     elif kind == DOOR:
                         self.doors.setdefault((room, (event[1], event[2])), set()).add(state)
                     elif kind == "trigger":
-                        new = story.event_at(room, event[1], stage)
+                        row = story.event_row(room, event[1], stage)
+                        new = row[0] if row else None
                         if new is not None and moved is not None:
+                            self.read.setdefault(row[1], f"the story event in room {room}")
                             self.outcomes.append((state, new, [moved],
                                                   f"the trigger cell {event[1:]} of room {room}"))
                             moved = None     # the story goes on from there, not this stage
@@ -427,6 +450,7 @@ class RouteCheck:
                 self.quiet_rooms.add(room)
         self.stages = {}
         self.fight_states = {}
+        self.early_fights = {}          # fight room -> stages before its own at which it starts
         self.leaks_told = set()
 
     def fault(self, rule, stage, room, text, cell=None):
@@ -449,7 +473,40 @@ class RouteCheck:
         self._creatures()
         self._save_points()
         self._scenery()
+        self._hints()
         return self.faults
+
+    # -- the way told ---------------------------------------------------------------
+
+    def read_by(self, stage):
+        """Every message the player can have read by this stage: message ->
+        where (the first stage it is shown at wins)."""
+        read = {}
+        for s, st in sorted(self.stages.items()):
+            if s > stage:
+                break
+            for message, where in st.read.items():
+                read.setdefault(message, (s, where))
+        return read
+
+    def saves_at(self, stage):
+        """The rooms whose save point the hero can have used by this stage."""
+        found = []
+        for s, st in sorted(self.stages.items()):
+            if s > stage:
+                break
+            for room, slot in sorted(st.talks):
+                if story.spawned_slots(self.world, room)[slot].kind == story.SAVE_POINT and room not in found:
+                    found.append(room)
+        return found
+
+    def _hints(self):
+        for s in sorted(self.stages):
+            hints = HINTS.get(s, [])
+            if hints and not any(m in self.read_by(s) for m, _ in hints):
+                names = " or ".join(str(m) for m, _ in hints)
+                self.fault("hints", s, GOAL_ROOMS[s], f"message {names}, which points to the next step "
+                           f"({GOALS[s]}), cannot be read by stage {s}")
 
     # -- keys and doors ---------------------------------------------------------
 
@@ -622,6 +679,7 @@ class RouteCheck:
                 after += states
             elif state[0] == (4, 2) and new == 4 and s < 3:
                 accepted.append(state)
+                self.early_fights.setdefault((4, 2), set()).add(s)
                 if story.sword_at(s) == 0:
                     self._fight_without_sword(s, states)
             else:
@@ -751,3 +809,52 @@ class RouteCheck:
             if mapfile.is_solid(self.world.tile(x, y, c, r)) or not mapfile.is_solid(self.world.tile(x, y, c, r + 1)):
                 self.fault("fights", s, room, f"{boss} starts in slot 0 at {place(bx, by)}, which is not "
                            "a free cell on a floor", (c, r))
+
+
+# -- the report ----------------------------------------------------------------
+
+def report(world, pages=None):
+    """The way as a player meets it, as lines of text: each stage's step, the
+    message pointing there (quoted from `pages`: message -> its pages, each
+    a list of the lines the panel shows), and each fight with what a game
+    over there means.  The faults of the route check come last."""
+    check = RouteCheck(world)
+    faults = check.run()
+    lines = ["The way, stage by stage: what moves the story on, and what tells the player."]
+    for s in sorted(check.stages):
+        lines.append(f"stage {s}: {GOALS[s]}")
+        hints = HINTS.get(s, [])
+        if not hints:
+            lines.append("    (the next step is in the same room, beside the hero)")
+        read = check.read_by(s)
+        for message, page in hints:
+            if message not in read:
+                lines.append(f"    message {message}: cannot be read by now")
+                continue
+            at, where = read[message]
+            lines.append(f"    message {message}, {where} (stage {at}):")
+            if pages and message in pages and page < len(pages[message]):
+                lines += ["        " + text for text in pages[message][page]]
+            break
+    lines += ["", "The fights: can the hero walk in without a sword, and where does a game over send him?"]
+    for stage, (room, boss, _) in sorted(story.FIGHTS.items()):
+        early = sorted(s for s in check.early_fights.get(room, ()) if story.sword_at(s) == 0)
+        if early:
+            sword = f"yes, at stage {', '.join(map(str, early))}: the fight starts and cannot be won"
+        else:
+            sword = f"no (at stage {stage} the hero holds {story.SWORD_NAMES[story.sword_at(stage)]})"
+        lines.append(f"{boss}, room {room}: without a sword: {sword}")
+        before = story.BEFORE_FIGHTS[room]
+        for s in early + [stage]:
+            saves = check.saves_at(s)
+            last = f"the save point in room {before}, the last on the way" if before in saves else "the last save"
+            when = f"a game over after walking in at stage {s}" if s in early else f"a game over at stage {s}"
+            lines.append(f"    {when} reloads the save file in use: {last} (save points within reach by "
+                         f"then: {', '.join(map(str, saves)) or 'none'}); with no save in use, the title")
+            if s in early:
+                trapped = any(f.rule in ("trap", "route") and f.stage == s for f in faults)
+                lines.append(f"    and from every place the hero reaches at stage {s}, the knight is "
+                             f"{'NOT ' if trapped else ''}within reach again")
+    if faults:
+        lines += ["", "Faults:"] + [str(f) for f in faults]
+    return lines

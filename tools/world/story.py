@@ -244,20 +244,27 @@ def talk_row(room, slot, stage):
     return None
 
 
-# -- story events at trigger cells: (stage test, room, column or None, new stage)
+# -- story events at trigger cells: (stage test, room, column or None, new
+# stage, message shown)
 
 EVENTS = [
-    (lambda s: s == 1, (3, 4), 12, 2), (lambda s: s == 2, (3, 4), 13, 3),
-    (lambda s: s == 13, (3, 0), None, 14), (lambda s: s == 14, (4, 0), None, 15),
-    (lambda s: s == 16, (3, 8), None, 17), (lambda s: s < 4, (4, 2), None, 4),
+    (lambda s: s == 1, (3, 4), 12, 2, 8), (lambda s: s == 2, (3, 4), 13, 3, 9),
+    (lambda s: s == 13, (3, 0), None, 14, 29), (lambda s: s == 14, (4, 0), None, 15, 31),
+    (lambda s: s == 16, (3, 8), None, 17, 35), (lambda s: s < 4, (4, 2), None, 4, 10),
 ]
 
 
-def event_at(room, col, stage):
-    for test, row_room, row_col, new_stage in EVENTS:
+def event_row(room, col, stage):
+    """(new stage, message) of the event a trigger cell starts, or None."""
+    for test, row_room, row_col, new_stage, message in EVENTS:
         if test(stage) and row_room == room and row_col in (None, col):
-            return new_stage
+            return new_stage, message
     return None
+
+
+def event_at(room, col, stage):
+    row = event_row(room, col, stage)
+    return row[0] if row else None
 
 
 # -- the fights: room, stage, boss, stage after the win ------------------------

@@ -3,6 +3,7 @@
 
     worldc.py build WORLD -o map.mpr [--legend FILE] [--no-story] [--no-route]
     worldc.py check WORLD|MAP.mpr [--legend FILE] [--no-story] [--no-route]
+    worldc.py report WORLD|MAP.mpr [--messages messages.txt] [--legend FILE]
     worldc.py preview WORLD|MAP.mpr --tiles tiles.png -o world.png
                       [--rooms X,Y[:X,Y]] [--scale N] [--legend FILE]
                       [--characters characters.png]
@@ -10,7 +11,10 @@
 `build` reads the world's source (see source.py for its form), checks it
 against the rules of rules.py and writes map.mpr (see mapfile.py) only when
 it keeps them all.  `check` does the same without writing; it also takes a
-map.mpr, for a map made elsewhere.  `preview` draws rooms for review: with a mark on every spawn cell, or, given
+map.mpr, for a map made elsewhere.  `report` tells the way as the route check
+finds it: each stage's step with the message that points there (quoted from
+the message source), and for each fight whether the hero can walk in without
+a sword and where a game over then sends him.  `preview` draws rooms for review: with a mark on every spawn cell, or, given
 the character sheet, with the creatures as the player meets them and each
 boss where its fight puts it (the picture of the world for players).
 
@@ -39,6 +43,7 @@ import rules  # noqa: E402
 import source  # noqa: E402
 
 DEFAULT_LEGEND = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "pictures", "tiles.legend")
+DEFAULT_MESSAGES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "messages", "messages.txt")
 
 
 def load(path, legend_path):
@@ -68,14 +73,16 @@ def report(problems, where, out):
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Compile and check the world map.")
     sub = parser.add_subparsers(dest="command", required=True)
-    for name in ("build", "check", "preview"):
+    for name in ("build", "check", "report", "preview"):
         p = sub.add_parser(name)
-        p.add_argument("world", help="world folder (or, for check and preview, a map.mpr)")
+        p.add_argument("world", help="world folder (or, for check, report and preview, a map.mpr)")
         p.add_argument("--legend", default=DEFAULT_LEGEND)
-        if name != "preview":
+        if name == "report":
+            p.add_argument("--messages", default=DEFAULT_MESSAGES, help="the message source to quote")
+        if name in ("build", "check"):
             p.add_argument("--no-story", action="store_true")
             p.add_argument("--no-route", action="store_true")
-        if name != "check":
+        if name in ("build", "preview"):
             p.add_argument("-o", "--output", required=True)
         if name == "preview":
             p.add_argument("--tiles", required=True, help="the tile sheet PNG")
@@ -95,6 +102,8 @@ def main(argv=None):
 
     if args.command == "preview":
         return draw_preview(parser, args, world)
+    if args.command == "report":
+        return print_report(world, args.messages)
 
     problems = rules.check(world, drawn, story=not args.no_story, route=not args.no_route)
     if problems:
@@ -112,6 +121,35 @@ def main(argv=None):
             print(f"{args.output}: cannot be written: {error.strerror}", file=sys.stderr)
             return 1
     return 0
+
+
+def message_pages(path):
+    """Message number -> its pages, each the list of lines the panel shows."""
+    sys.path.insert(0, os.path.join(os.path.dirname(HERE), "messages"))
+    import kaiwa  # the message compiler's reader
+    pages = {}
+    for message in kaiwa.load(path):
+        current = [[]]
+        for _, text in message.lines:
+            if text.startswith("@") or text.startswith("*"):
+                current.append([])
+            else:
+                current[-1].append(kaiwa.shown_text(text))
+        pages[message.number] = [page for page in current if page]
+    return pages
+
+
+def print_report(world, messages_path):
+    import route
+    pages = None
+    if messages_path:
+        try:
+            pages = message_pages(messages_path)
+        except Exception as error:  # the compiler's faults: report the way without quotes
+            print(f"{messages_path}: not quoted: {error}", file=sys.stderr)
+    lines = route.report(world, pages)
+    print("\n".join(lines))
+    return 1 if "Faults:" in lines else 0
 
 
 def fight_figures(world):
