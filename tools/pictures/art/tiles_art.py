@@ -430,6 +430,47 @@ def _(c):
     c.hline(0, 31, 0, 'm')
 
 
+def shrine_panel(c, seed=44):
+    """The shrine's dark wooden wall, as wood_panel draws it."""
+    planks_vertical(c, keys=('v', '4', '3', '2'), seed=seed)
+
+
+@tile_def(44, 'sword_stone', 'the shrine\'s stone with the Light sword in it (solid)')
+def _(c):
+    shrine_panel(c)
+    # a halo of light around the blade
+    for y in range(0, 20):
+        for x in range(6, 26):
+            d = ((x - 15.5) / 9) ** 2 + ((y - 9) / 11) ** 2
+            if d < 1 and dither(x, y, 0.9 - d * 0.8):
+                c.set(x, y, 'k' if d < 0.45 else 'j')
+    # the blade going down into the stone, the guard and the grip above it
+    c.rect(14, 6, 4, 14, 'l')
+    c.vline(17, 6, 19, 'm')
+    c.vline(15, 7, 19, 'k')
+    c.rect(10, 4, 12, 2, '8')
+    c.hline(10, 21, 4, 'l')
+    c.set(9, 4, '5')
+    c.set(22, 5, '5')
+    c.rect(15, 0, 2, 4, 'h')
+    c.set(15, 0, 'j')
+    # the stone: a rounded grey block, lit from the left
+    c.ellipse(16, 26, 15, 8, 'n')
+    c.rect(1, 20, 30, 12, 'n')
+    for y in range(18, 32):
+        for x in range(0, 32):
+            if c.get(x, y) == 'n':
+                if x < 6 or y < 21:
+                    c.set(x, y, 'm')
+                elif x > 26 or y > 29:
+                    c.set(x, y, 'o')
+                elif noise(x, y, 44) < 0.1:
+                    c.set(x, y, 'o')
+    c.hline(12, 19, 20, 'p')
+    c.hline(13, 18, 21, 'o')
+    c.hline(0, 31, 31, 'p')
+
+
 # ================================================================ row 2: caves
 
 def cave(c, seed=64, base='1', rock='2', glint='f'):
@@ -942,6 +983,37 @@ def _(c):
     c.vline(0, 0, 31, 't')
 
 
+@tile_def(140, 'bell_frame', 'the shrine\'s bell frame over a door, its hook empty (solid)')
+def _(c):
+    shrine_panel(c, seed=140)
+    # a red lacquered beam across the top, on two short posts
+    c.rect(0, 0, 32, 7, 'r')
+    c.hline(0, 31, 0, 's')
+    c.hline(0, 31, 6, '2')
+    c.rect(2, 7, 4, 25, 'r')
+    c.rect(26, 7, 4, 25, 'r')
+    c.vline(2, 7, 31, 's')
+    c.vline(26, 7, 31, 's')
+    c.vline(5, 7, 31, '2')
+    c.vline(29, 7, 31, '2')
+    # gold caps at the beam's ends
+    for x in (0, 28):
+        c.rect(x, 1, 4, 4, '8')
+        c.set(x + 1, 2, 'l')
+    # the empty hook and the thick rope that rang the bell
+    c.vline(16, 7, 11, 'o')
+    c.ellipse(16, 13, 2, 2, 'o')
+    c.set(16, 13, '3')
+    for y in range(16, 30):
+        x = 16 + (1 if (y // 3) % 2 else 0)
+        c.set(x, y, '5' if y % 3 else '8')
+        c.set(x - 1, y, 'v')
+    c.ellipse(16, 30, 3, 1.5, 's')
+    c.rect(7, 24, 18, 8, '2')
+    c.hline(7, 24, 24, '3')
+    c.hline(8, 23, 26, 'v')
+
+
 # ================================================================ row 5: more scenery
 
 @tile_def(160, 'signpost', 'wooden signpost on sky (background)')
@@ -1118,6 +1190,38 @@ def _(c):
     c.line(10, 20, 20, 10, 'l')
     c.line(11, 22, 22, 11, 'l')
     c.set(4, 4, 'l')
+
+
+@tile_def(172, 'altar', 'the shrine\'s altar: white cloth, candles and an offering (solid)')
+def _(c):
+    shrine_panel(c, seed=172)
+    # two candles and a dish of round rice cakes on the top
+    for x in (3, 25):
+        c.rect(x, 3, 4, 7, 'l')
+        c.vline(x + 3, 3, 9, 'k')
+        c.set(x + 1, 1, '8')
+        c.set(x + 2, 1, '5')
+        c.set(x + 1, 2, '5')
+        c.set(x + 2, 0, '8')
+    c.rect(10, 8, 12, 2, 'r')
+    c.ellipse(16, 6, 4, 2.5, 'l')
+    c.ellipse(16, 3, 3, 2, 'k')
+    c.set(16, 1, '5')
+    # the altar: a lacquered top, a white cloth with a red hem, dark legs
+    c.rect(0, 10, 32, 3, '3')
+    c.hline(0, 31, 10, '4')
+    c.rect(1, 13, 30, 13, 'l')
+    c.vline(30, 13, 25, 'k')
+    c.hline(1, 30, 25, 'k')
+    c.rect(1, 22, 30, 2, 'r')
+    c.hline(1, 30, 24, 's')
+    for x in range(4, 29, 6):
+        c.set(x, 17, 'k')
+        c.set(x + 1, 18, 'k')
+    c.rect(2, 26, 4, 6, '3')
+    c.rect(26, 26, 4, 6, '3')
+    c.rect(6, 29, 20, 3, '2')
+    c.hline(0, 31, 31, '2')
 
 
 # ================================================================ row 6: ladders, water, solids
