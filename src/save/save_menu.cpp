@@ -29,6 +29,25 @@ void ShowMenu(Game& g) {
   g.PresentFrame();
 }
 
+// The cursor column of the panel redrawn with the cursor on line Step.
+void ShowCursorAndMenu(Game& g) {
+  g.Form2.Image4.BrushColor = clOlive;
+  g.Form2.Image4.FillRect(4, 282, 25, 360);
+  BitBlt(g.Form2.Image4.picture, 8, 284 + 20 * g.Step, 16, 16, g.Form2.Image4.picture, kCursorCellX, kCursorCellY,
+         SRCCOPY);
+  ShowMenu(g);
+}
+
+// "ファイルＮにセーブできませんでした。" in place of the question.
+void ShowSaveFailed(Game& g, int file) {
+  static const char* const kFile[] = {"ファイル１", "ファイル２", "ファイル３"};
+  Canvas& panel = g.Form2.Image4;
+  panel.BrushColor = clOlive;
+  panel.FillRect(4, 259, 422, 282);
+  panel.font.color = clAqua;
+  panel.TextOut(6, 262, Sjis(std::string(kFile[file]) + "にセーブできませんでした。"));
+}
+
 }  // namespace
 
 void Game::OpenSaveMenu() {
@@ -65,12 +84,20 @@ void Game::SaveMenuStep() {
       ClearPanel();
       Form1.oto2->Play();
     } else {
+      std::string why;
+      if (!WriteSaveFile(*this, Step, &why)) {
+        // The file was not written (the writer told why on stderr): the
+        // player hears the refusal, reads it where the question was, and
+        // stays in the menu to choose another file or "やめる"; the file in
+        // use stays the one that holds the game.
+        Form1.oto2->Play();
+        ShowSaveFailed(*this, Step);
+        Cursor = 1;
+        ShowCursorAndMenu(*this);
+        return;
+      }
       SaveSlot = Step;
       Form1.oto4->Play();
-      // A save that fails is not shown to the player: the writer has told
-      // why on stderr, and play goes on as after a save.
-      std::string why;
-      WriteSaveFile(*this, Step, &why);
       ClearPanel();
     }
     // The next play tick repaints the whole picture.
@@ -78,11 +105,7 @@ void Game::SaveMenuStep() {
     return;
   }
 
-  Form2.Image4.BrushColor = clOlive;
-  Form2.Image4.FillRect(4, 282, 25, 360);
-  BitBlt(Form2.Image4.picture, 8, 284 + 20 * Step, 16, 16, Form2.Image4.picture, kCursorCellX, kCursorCellY,
-         SRCCOPY);
-  ShowMenu(*this);
+  ShowCursorAndMenu(*this);
 }
 
 }  // namespace miltea

@@ -225,16 +225,41 @@ TEST_F(SaveMenuTest, OtherKeysDoNothing) {
   }
 }
 
-TEST_F(SaveMenuTest, AFailedSaveClosesTheMenuAsASaveDoes) {
+TEST_F(SaveMenuTest, AFailedSaveIsToldInThePanelAndTheMenuStaysWithTheFileInUseAsItWas) {
   // A folder where the file should go: the save cannot be written.
   std::filesystem::create_directory("wbn1.usr");
   std::filesystem::create_directory("wbn1.usr/keep");
-  Open("2 Z\n", 1);
+  Open("2 -\n3 DOWN\n4 -\n5 Z\n6 DOWN\n8 -\n9 Z\n", 0);
+  const Picture question = game().Form2.Image4.picture;
+  sim_->Tick();  // the cursor appears on file 1
+  sim_->Tick();  // down to file 2
+  sim_->Tick();
+  ASSERT_EQ(game().Step, 1);
+  EXPECT_EQ(TraceSounds(sim_->Tick()), Sound{"oto2 Play"});
+  EXPECT_EQ(game().GameMode, gmSaveMenu);
+  EXPECT_EQ(game().SaveSlot, 0) << "the file in use is still the one that holds the game";
+  EXPECT_EQ(game().Step, 1);
+  EXPECT_TRUE(CursorOn(1));
+  // The question's line now says the save failed, in the panel's own colour;
+  // the four choices are as they were.
+  const Picture& panel = game().Form2.Image4.picture;
+  EXPECT_FALSE(SameBlock(panel, 4, 259, question, 4, 259, 418, 23));
+  EXPECT_GT(Count(panel, 4, 259, 422, 282, clAqua), Count(question, 4, 259, 422, 282, clAqua));
+  EXPECT_TRUE(SameBlock(panel, 26, 282, question, 26, 282, 396, 80));
+  EXPECT_TRUE(SameBlock(game().Form1.Image1.picture, 43, PanelY(), panel, 0, 256, 426, 123)) << "shown at once";
+  EXPECT_TRUE(std::filesystem::is_directory("wbn1.usr"));
+
+  // Down to file 3, which can be written: the menu closes as after any save,
+  // the panel clean for the next message.
+  sim_->Tick();
+  sim_->Tick();
+  sim_->Tick();
+  ASSERT_EQ(game().Step, 2);
+  std::filesystem::remove(SaveFilePath(2));
   EXPECT_EQ(TraceSounds(sim_->Tick()), Sound{"oto4 Play"});
   EXPECT_EQ(game().GameMode, gmPlay);
-  EXPECT_EQ(game().SaveSlot, 1);
+  EXPECT_EQ(game().SaveSlot, 2);
   EXPECT_TRUE(PanelClear());
-  EXPECT_TRUE(std::filesystem::is_directory("wbn1.usr"));
 }
 
 }  // namespace
