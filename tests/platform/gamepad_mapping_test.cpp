@@ -1,5 +1,5 @@
 // A pad read by the position of its parts reaches the joystick component as
-// the ten inputs the game polls, and Start as Space.
+// the ten inputs the game polls, and Start as Space, as the bindings say.
 #include <gtest/gtest.h>
 
 #include "joy/joy.h"
@@ -17,14 +17,17 @@ class FakePad : public JoyDevice {
     return JOYERR_NOERROR;
   }
   std::uint32_t GetPosEx(std::uint32_t, JoyInfoEx* info) override {
-    *info = PadPosition(held);
+    *info = PadPosition(held, bindings);
     return JOYERR_NOERROR;
   }
   PadReading held;
+  KeyBindings bindings = KeyBindings::Defaults();
 };
 
-std::array<std::uint8_t, kJoystickInputs> Inputs(const PadReading& pad) {
+std::array<std::uint8_t, kJoystickInputs> Inputs(const PadReading& pad,
+                                                 const KeyBindings& bindings = KeyBindings::Defaults()) {
   FakePad device;
+  device.bindings = bindings;
   TJoystick joystick(device);
   joystick.StartPolling();
   device.held = pad;
@@ -54,13 +57,14 @@ TEST(GamepadMappingTest, EveryPartOfThePadReachesItsInput) {
       {"stick left", with([](PadReading& p) { p.stick_x = -30000; }), kJoyLeft},
       {"stick right", with([](PadReading& p) { p.stick_x = 20000; }), kJoyRight},
       {"stick barely off centre", with([](PadReading& p) { p.stick_x = 8000; p.stick_y = -8000; }), -1},
-      {"west: button 1, the sword", with([](PadReading& p) { p.west = true; }), kJoyButton1},
-      {"south: button 2, jump and confirm", with([](PadReading& p) { p.south = true; }), kJoyButton1 + 1},
-      {"east: button 3", with([](PadReading& p) { p.east = true; }), kJoyButton1 + 2},
-      {"north: button 4", with([](PadReading& p) { p.north = true; }), kJoyButton1 + 3},
-      {"left shoulder: button 5", with([](PadReading& p) { p.left_shoulder = true; }), kJoyButton1 + 4},
-      {"right shoulder: button 6", with([](PadReading& p) { p.right_shoulder = true; }), kJoyButton1 + 5},
-      {"start is no joystick input", with([](PadReading& p) { p.start = true; }), -1},
+      {"east: button 1, the sword and back", with([](PadReading& p) { p.Press(PadButton::kEast); }), kJoyButton1},
+      {"west: button 1 too", with([](PadReading& p) { p.Press(PadButton::kWest); }), kJoyButton1},
+      {"south: button 2, jump and confirm", with([](PadReading& p) { p.Press(PadButton::kSouth); }), kJoyButton1 + 1},
+      {"north: button 4, back", with([](PadReading& p) { p.Press(PadButton::kNorth); }), kJoyButton1 + 3},
+      {"left shoulder: button 5", with([](PadReading& p) { p.Press(PadButton::kLeftShoulder); }), kJoyButton1 + 4},
+      {"right shoulder: button 6", with([](PadReading& p) { p.Press(PadButton::kRightShoulder); }), kJoyButton1 + 5},
+      {"start is no joystick input", with([](PadReading& p) { p.Press(PadButton::kStart); }), -1},
+      {"back is no joystick input", with([](PadReading& p) { p.Press(PadButton::kBack); }), -1},
   };
   for (const Case& c : cases) {
     auto state = Inputs(c.pad);
@@ -81,11 +85,38 @@ TEST(GamepadMappingTest, TheDpadWinsOverTheStickAndOppositeDirectionsCancel) {
 }
 
 TEST(GamepadMappingTest, StartStandsForSpaceOnly) {
+  const KeyBindings defaults = KeyBindings::Defaults();
   PadReading pad;
-  EXPECT_FALSE(PadHoldsKey(pad, VK_SPACE));
-  pad.start = true;
-  EXPECT_TRUE(PadHoldsKey(pad, VK_SPACE));
-  for (int vk : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_Z, VK_X}) EXPECT_FALSE(PadHoldsKey(pad, vk)) << vk;
+  EXPECT_FALSE(PadHoldsKey(pad, VK_SPACE, defaults));
+  pad.Press(PadButton::kStart);
+  EXPECT_TRUE(PadHoldsKey(pad, VK_SPACE, defaults));
+  for (int vk : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_Z, VK_X}) EXPECT_FALSE(PadHoldsKey(pad, vk, defaults)) << vk;
+}
+
+TEST(GamepadMappingTest, RoundButtonsWhereThePlayerPutThem) {
+  // A player used to the other layout: east jumps, south swings, the right
+  // shoulder pauses; west and north do nothing.
+  KeyBindings b = KeyBindings::Defaults();
+  b.pad[static_cast<int>(PadRole::kJump)] = {PadButton::kEast};
+  b.pad[static_cast<int>(PadRole::kSword)] = {PadButton::kSouth};
+  b.pad[static_cast<int>(PadRole::kBack)] = {};
+  b.pad[static_cast<int>(PadRole::kPause)] = {PadButton::kRightShoulder};
+  PadReading pad;
+  pad.Press(PadButton::kEast);
+  EXPECT_EQ(Inputs(pad, b)[kJoyButton1 + 1], 1);
+  pad = PadReading{};
+  pad.Press(PadButton::kSouth);
+  EXPECT_EQ(Inputs(pad, b)[kJoyButton1], 1);
+  pad = PadReading{};
+  pad.Press(PadButton::kWest);
+  pad.Press(PadButton::kNorth);
+  EXPECT_EQ(Inputs(pad, b), (std::array<std::uint8_t, kJoystickInputs>{}));
+  pad = PadReading{};
+  pad.Press(PadButton::kRightShoulder);
+  EXPECT_TRUE(PadHoldsKey(pad, VK_SPACE, b));
+  pad = PadReading{};
+  pad.Press(PadButton::kStart);
+  EXPECT_FALSE(PadHoldsKey(pad, VK_SPACE, b));
 }
 
 }  // namespace

@@ -6,6 +6,17 @@
 
 namespace miltea {
 
+namespace {
+
+// The pad's buttons in PadButton's order.
+constexpr SDL_GameControllerButton kSdlButtons[kPadButtonCount] = {
+    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK};
+
+}  // namespace
+
 struct SdlJoystickDevice::Opened {
   std::uint32_t id = 0;
   SDL_GameController* controller = nullptr;  // when SDL knows the pad's layout
@@ -50,7 +61,7 @@ std::uint32_t SdlJoystickDevice::GetPosEx(std::uint32_t id, JoyInfoEx* info) {
   if (opened == nullptr) {
     if (!release_pending_) return JOYERR_UNPLUGGED;
     release_pending_ = false;
-    *info = PadPosition(PadReading{});
+    *info = PadPosition(PadReading{}, bindings_);
     return JOYERR_NOERROR;
   }
   release_pending_ = false;
@@ -63,13 +74,12 @@ std::uint32_t SdlJoystickDevice::GetPosEx(std::uint32_t id, JoyInfoEx* info) {
     pad.dpad_down = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     pad.dpad_left = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     pad.dpad_right = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    pad.south = button(SDL_CONTROLLER_BUTTON_A);
-    pad.east = button(SDL_CONTROLLER_BUTTON_B);
-    pad.west = button(SDL_CONTROLLER_BUTTON_X);
-    pad.north = button(SDL_CONTROLLER_BUTTON_Y);
-    pad.left_shoulder = button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
-    pad.right_shoulder = button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-    *info = PadPosition(pad);
+    for (int b = 0; b < kPadButtonCount; ++b)
+      if (button(kSdlButtons[b])) pad.buttons.set(b);
+    // A button pressed and let go since the last poll counts as held in it.
+    pad.buttons |= tapped_;
+    tapped_.reset();
+    *info = PadPosition(pad, bindings_);
     return JOYERR_NOERROR;
   }
   // A joystick SDL has no layout for: its own axes, hat and button numbers.
@@ -86,7 +96,7 @@ std::uint32_t SdlJoystickDevice::GetPosEx(std::uint32_t id, JoyInfoEx* info) {
     pad.dpad_left = (hat & SDL_HAT_LEFT) != 0;
     pad.dpad_right = (hat & SDL_HAT_RIGHT) != 0;
   }
-  *info = PadPosition(pad);
+  *info = PadPosition(pad, bindings_);
   std::uint32_t buttons = 0;
   int count = SDL_JoystickNumButtons(joystick);
   for (int b = 0; b < 6 && b < count; ++b)
@@ -98,8 +108,19 @@ std::uint32_t SdlJoystickDevice::GetPosEx(std::uint32_t id, JoyInfoEx* info) {
 bool SdlJoystickDevice::HoldsKey(int virtual_key) {
   if (!opened_ || opened_->controller == nullptr || !SDL_GameControllerGetAttached(opened_->controller)) return false;
   PadReading pad;
-  pad.start = SDL_GameControllerGetButton(opened_->controller, SDL_CONTROLLER_BUTTON_START) != 0;
-  return PadHoldsKey(pad, virtual_key);
+  for (int b = 0; b < kPadButtonCount; ++b)
+    if (SDL_GameControllerGetButton(opened_->controller, kSdlButtons[b]) != 0) pad.buttons.set(b);
+  return PadHoldsKey(pad, virtual_key, bindings_);
+}
+
+std::optional<PadButton> SdlJoystickDevice::ButtonOf(int sdl_button) {
+  for (int b = 0; b < kPadButtonCount; ++b)
+    if (kSdlButtons[b] == sdl_button) return static_cast<PadButton>(b);
+  return std::nullopt;
+}
+
+void SdlJoystickDevice::Tapped(int sdl_button) {
+  if (std::optional<PadButton> b = ButtonOf(sdl_button)) tapped_.set(static_cast<int>(*b));
 }
 
 SdlJoystick::SdlJoystick() {

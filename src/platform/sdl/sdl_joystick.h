@@ -6,10 +6,13 @@
 // component's state through the platform.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "joy/joy.h"
+#include "platform/key_bindings.h"
 
 namespace miltea {
 
@@ -24,6 +27,14 @@ class SdlJoystickDevice : public JoyDevice {
   std::uint32_t GetPosEx(std::uint32_t id, JoyInfoEx* info) override;
   // Whether the pad in use stands for this key now (Start is Space).
   bool HoldsKey(int virtual_key);
+  // The player's buttons (platform/key_bindings.h).
+  void UseBindings(const KeyBindings& bindings) { bindings_ = bindings; }
+  const KeyBindings& bindings() const { return bindings_; }
+  // A pad's button went down (an SDL game-controller button): it counts in
+  // the next poll even when let go by then.
+  void Tapped(int sdl_button);
+  // The position of an SDL game-controller button.
+  static std::optional<PadButton> ButtonOf(int sdl_button);
 
  private:
   // The open joystick `id`, opening it (again) when needed; nullptr when
@@ -34,6 +45,8 @@ class SdlJoystickDevice : public JoyDevice {
   // A pad was pulled out: the next poll reads it once as let go, so no
   // direction or button stays held.
   bool release_pending_ = false;
+  KeyBindings bindings_ = KeyBindings::Defaults();
+  std::bitset<kPadButtonCount> tapped_;
 };
 
 // The game's one joystick: created at start, both key events wired to the
@@ -49,6 +62,7 @@ class SdlJoystick {
   void DeviceAdded();
   std::uint8_t GetState(int input) const { return joystick_.GetState(input); }
   bool HoldsKey(int virtual_key) { return joystick_.PollTimer.Enabled && device_.HoldsKey(virtual_key); }
+  SdlJoystickDevice& device() { return device_; }
 
  private:
   SdlJoystickDevice device_;
