@@ -103,16 +103,20 @@ Options:
                    (Japanese for a Japanese locale, English otherwise)
   --record FILE    write the keys of this session to FILE, in the key-file
                    format of miltea-sim (with its seed line)
-  --play FILE      play a key file back in the window instead of the keyboard
+  --play FILE      play a key file back in the window; at its end the
+                   keyboard and pad take over
   --help           show this help and exit
   --version        show the version and exit
 
 Keys: arrows move, Z jumps and confirms, X swings the sword and goes back,
-Space pauses; F9 music volume, F10 effect volume (Shift: up instead of down),
-F11 or Alt+Enter fullscreen, F12 screenshot, Tab (held) four times as fast.
+Space pauses; Esc asks whether to end the game, Ctrl+Q ends it; F9 music
+volume, F10 effect volume (Shift: up instead of down), F11 or Alt+Enter
+fullscreen, F12 screenshot, Tab (held) four times as fast. A pad: south jumps
+and confirms, east and west swing and go back, Start pauses, Back asks.
 
-Settings (scale, fullscreen, volumes, soundfont, pause when the window loses
-the focus, language) are kept in $XDG_CONFIG_HOME/miltea/settings.conf (or
+Settings (scale, fullscreen, scaling, volumes, soundfont, pause when the
+window loses the focus, language, the keys and pad buttons) are kept in
+$XDG_CONFIG_HOME/miltea/settings.conf (or
 ~/.config/miltea/settings.conf). Screenshots go to $XDG_PICTURES_DIR (or
 ~/Pictures).
 )";

@@ -81,6 +81,20 @@ std::string EndOfRecording(std::int64_t last_tick, std::uint64_t digest) {
   return text;
 }
 
+std::optional<RecordedEnd> FindEndOfRecording(const std::string& text) {
+  const std::string mark = "# ended after tick ";
+  const std::size_t at = text.rfind(mark);
+  if (at == std::string::npos || (at > 0 && text[at - 1] != '\n')) return std::nullopt;
+  long long tick = 0;
+  unsigned long long digest = 0;
+  int length = 0;
+  const std::string line = text.substr(at, text.find('\n', at) - at);
+  if (std::sscanf(line.c_str(), "# ended after tick %18lld, state %16llx%n", &tick, &digest, &length) != 2 ||
+      static_cast<std::size_t>(length) != line.size() || tick < 1)
+    return std::nullopt;
+  return RecordedEnd{tick, digest};
+}
+
 bool KeyRecorder::Open(const std::string& path, std::string* why) {
   path_ = path;
   const std::filesystem::path file(path);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -27,6 +28,13 @@ std::uint64_t StateDigest(const Game& game);
 
 // The comment that closes a recording, also what a test compares.
 std::string EndOfRecording(std::int64_t last_tick, std::uint64_t digest);
+
+// That comment found in a key file's text.
+struct RecordedEnd {
+  std::int64_t last_tick = 0;
+  std::uint64_t digest = 0;
+};
+std::optional<RecordedEnd> FindEndOfRecording(const std::string& text);
 
 class KeyRecorder {
  public:

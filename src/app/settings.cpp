@@ -46,6 +46,23 @@ bool ReadLanguage(const std::string& text, std::optional<Language>* out) {
   return language.has_value();
 }
 
+// A key_* or pad_* line: true when `name` is one (with *ok saying whether
+// the value could be read, and *why why not).
+bool ReadBinding(const std::string& name, const std::string& value, KeyBindings* bindings, bool* ok,
+                 std::string* why) {
+  for (GameKey key : kGameKeys)
+    if (name == SettingName(key)) return *ok = ReadKeyNames(value, &bindings->keys[static_cast<int>(key)], why), true;
+  for (int role = 0; role < kPadRoleCount; ++role)
+    if (name == SettingName(static_cast<PadRole>(role))) return *ok = ReadPadButtons(value, &bindings->pad[role], why), true;
+  return false;
+}
+
+bool ReadScaling(const std::string& text, bool* whole_scales_only) {
+  if (text != "sharp" && text != "whole") return false;
+  *whole_scales_only = text == "whole";
+  return true;
+}
+
 constexpr const char* kFileName = "settings.conf";
 // The file the game writes is a few hundred bytes; a player's notes in it
 // may make it longer, but never this long.
@@ -71,14 +88,21 @@ Settings ParseSettings(const std::string& text, std::vector<std::string>* proble
     }
     std::string name = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
     bool ok = true;
+    std::string why;
     if (name == "scale") ok = ReadInt(value, 0, kMaxScale, &s.scale);
     else if (name == "fullscreen") ok = ReadYesNo(value, &s.fullscreen);
+    else if (name == "scaling") ok = ReadScaling(value, &s.whole_scales_only);
     else if (name == "music_volume") ok = ReadInt(value, 0, 100, &s.music_volume);
     else if (name == "effect_volume") ok = ReadInt(value, 0, 100, &s.effect_volume);
     else if (name == "soundfont") s.soundfont = value;
     else if (name == "pause_on_focus_loss") ok = ReadYesNo(value, &s.pause_on_focus_loss);
     else if (name == "language") ok = ReadLanguage(value, &s.language);
-    else {
+    else if (ReadBinding(name, value, &s.bindings, &ok, &why)) {
+      if (!ok) {
+        problem(name + ": " + why + "; it stays as it was");
+        continue;
+      }
+    } else {
       problem("unknown setting \"" + Excerpt(name) + "\"");
       continue;
     }
@@ -100,6 +124,11 @@ std::string FormatSettings(const Settings& s) {
          "# Start in borderless fullscreen (F11 or Alt+Enter switch): yes or no.\n"
          "fullscreen = " << YesNo(s.fullscreen) << "\n"
          "\n"
+         "# How the picture fills a screen or window that is not a whole number of\n"
+         "# times its size: sharp (as large as fits, enlarged by whole numbers and\n"
+         "# smoothed down) or whole (whole scales only, black around the picture).\n"
+         "scaling = " << (s.whole_scales_only ? "whole" : "sharp") << "\n"
+         "\n"
          "# Volumes in percent, 0 to 100 (F9 steps the music, F10 the effects).\n"
          "music_volume = " << s.music_volume << "\n"
          "effect_volume = " << s.effect_volume << "\n"
@@ -112,7 +141,23 @@ std::string FormatSettings(const Settings& s) {
          "\n"
          "# The game's language: ja (日本語) or en (English); empty for the\n"
          "# desktop's (Japanese for a Japanese locale, English otherwise).\n"
-         "language =" << (s.language ? std::string(" ") + LanguageCode(*s.language) : "") << "\n";
+         "language =" << (s.language ? std::string(" ") + LanguageCode(*s.language) : "") << "\n"
+         "\n"
+         "# The keys, one or more each: letters and digits (the keys so labelled in\n"
+         "# your layout), Left Right Up Down Space Return Backspace LShift RShift\n"
+         "# LCtrl RCtrl LAlt RAlt Insert Delete Home End PageUp PageDown F1..F8\n"
+         "# Keypad0..Keypad9 KeypadEnter Minus Equals Comma Period Slash Semicolon\n"
+         "# Apostrophe Grave LeftBracket RightBracket Backslash. Jump also confirms\n"
+         "# and turns a message's page; sword also goes back; pause also confirms.\n";
+  for (GameKey key : kGameKeys)
+    out << SettingName(key) << " = " << KeyNamesText(s.bindings.keys[static_cast<int>(key)]) << "\n";
+  out << "\n"
+         "# A pad's buttons by position (south is A on an Xbox pad): south east west\n"
+         "# north back start leftshoulder rightshoulder leftstick rightstick; none or\n"
+         "# more each. pad_confirm only confirms, pad_back only goes back (the file\n"
+         "# menu). The stick and the d-pad walk; Back asks whether to end the game.\n";
+  for (int role = 0; role < kPadRoleCount; ++role)
+    out << SettingName(static_cast<PadRole>(role)) << " = " << PadButtonsText(s.bindings.pad[role]) << "\n";
   return out.str();
 }
 
@@ -151,8 +196,8 @@ bool SaveSettings(const std::string& folder, const Settings& settings, std::stri
 }
 
 int StepVolume(int percent, bool up) {
-  if (up) return percent >= 100 ? 0 : std::min(100, (percent / 20 + 1) * 20);
-  return percent <= 0 ? 100 : (percent - 1) / 20 * 20;
+  if (up) return std::min(100, (std::max(0, percent) / 20 + 1) * 20);
+  return std::max(0, (std::min(100, percent) - 1) / 20 * 20);
 }
 
 }  // namespace miltea

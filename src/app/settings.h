@@ -1,6 +1,6 @@
-// What a player set once and expects to find again: the window's scale and
-// fullscreen, the volumes, the soundfont, whether losing the focus pauses
-// and the language. Kept as a commented text file in the player's config folder and
+// What a player set once and expects to find again: the window's scale,
+// fullscreen and scaling, the volumes, the soundfont, whether losing the
+// focus pauses, the language and the keys. Kept as a commented text file in the player's config folder and
 // written whenever something changes. None of it changes how the game plays.
 #pragma once
 
@@ -9,17 +9,20 @@
 #include <vector>
 
 #include "language/language.h"
+#include "platform/key_bindings.h"
 
 namespace miltea {
 
 struct Settings {
   int scale = 0;  // 0: the largest that fits in about 80% of the desktop
   bool fullscreen = false;
+  bool whole_scales_only = false;  // "scaling = whole": black around the picture
   int music_volume = 100;   // percent
   int effect_volume = 100;  // percent
   std::string soundfont;    // "" for the system's own
   bool pause_on_focus_loss = false;
   std::optional<Language> language;  // none: the desktop's
+  KeyBindings bindings = KeyBindings::Defaults();  // key_* and pad_* lines
 
   bool operator==(const Settings&) const = default;
 };
@@ -38,8 +41,8 @@ Settings LoadSettings(const std::string& folder);
 // file, so a failed write leaves the old settings. False with *why on failure.
 bool SaveSettings(const std::string& folder, const Settings& settings, std::string* why);
 
-// One step of F9/F10: down by 20 points, from 0 back to 100 (up when `up`,
-// from 100 back to 0).
+// One step of F9/F10: down by 20 points (up when `up`), stopping at 0 and
+// at 100: a step past the end never jumps to the other end.
 int StepVolume(int percent, bool up);
 
 }  // namespace miltea

@@ -2,8 +2,11 @@
 // fallen. TileCol counts its ticks and jumps at the scene changes; six
 // messages interrupt it (each dismissed message hands back to this mode), the
 // ending's tune starts with the first scene change, and after the last walk
-// the final screen stays until the window is closed. The script never waits
+// the final screen stays until the player leaves (a key or the window closed
+// ends the program: endings/ending.h). The script never waits
 // on a tune: without sound it runs exactly the same.
+#include "endings/ending.h"
+
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
 #include "shell/game.h"
@@ -194,6 +197,10 @@ void Game::PlayEnding() {
     TileCol = c + 1;  // the quiet ticks between the scenes
   }
   DrawEndingFrame(*this);
+}
+
+bool EndingIsOver(const Game& g) {
+  return g.GameMode == gmEnding && g.TileCol >= kLastScene && g.Creatures[0].X <= kOffLeftEdge;
 }
 
 }  // namespace miltea

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "platform/excerpt.h"
 #include "platform/keys.h"
 
 namespace miltea {
@@ -148,7 +149,7 @@ bool ReadKeyNames(std::string_view text, std::vector<std::string>* names, std::s
   for (const std::string& word : Words(text)) {
     const KeyboardKey* key = FindKeyboardKey(word);
     if (key == nullptr) {
-      *why = "\"" + word + "\" is not a key one can set (letters, digits, Left, Space, LShift... as README says)";
+      *why = "\"" + Excerpt(word) + "\" is not a key one can set (letters, digits, Left, Space, LShift... as README says)";
       return false;
     }
     found.push_back(key->name);
@@ -166,7 +167,7 @@ bool ReadPadButtons(std::string_view text, std::vector<PadButton>* buttons, std:
   for (const std::string& word : Words(text)) {
     std::optional<PadButton> button = FindPadButton(word);
     if (!button) {
-      *why = "\"" + word + "\" is not a pad button (south east west north back start leftshoulder rightshoulder "
+      *why = "\"" + Excerpt(word) + "\" is not a pad button (south east west north back start leftshoulder rightshoulder "
              "leftstick rightstick)";
       return false;
     }

@@ -31,4 +31,22 @@ PictureRect FitPicture(int area_width, int area_height, int picture_width, int p
   return r;
 }
 
+PictureRect FillPicture(int area_width, int area_height, int picture_width, int picture_height) {
+  if (picture_width <= 0 || picture_height <= 0 || area_width <= 0 || area_height <= 0)
+    return FitPicture(area_width, area_height, picture_width, picture_height);
+  PictureRect r;
+  // Whichever side runs out first sets the size; the other keeps the shape.
+  if (static_cast<long long>(area_width) * picture_height <= static_cast<long long>(area_height) * picture_width) {
+    r.width = area_width;
+    r.height = static_cast<int>(static_cast<long long>(area_width) * picture_height / picture_width);
+  } else {
+    r.height = area_height;
+    r.width = static_cast<int>(static_cast<long long>(area_height) * picture_width / picture_height);
+  }
+  r.scale = std::max(1, (r.width + picture_width - 1) / picture_width);
+  r.x = (area_width - r.width) / 2;
+  r.y = (area_height - r.height) / 2;
+  return r;
+}
+
 }  // namespace miltea

@@ -1,5 +1,9 @@
-// How big the 512x384 picture is shown: always a whole number of screen
-// pixels per game pixel, so every pixel of the pixel art keeps its shape.
+// How big the 512x384 picture is shown. A window opens at a whole number of
+// screen pixels per game pixel; a screen or a window of any other size is
+// filled as far as the picture's shape allows, sharply: the picture is first
+// enlarged by a whole number (each pixel a square of pixels), then smoothed
+// down to the final size, so pixels stay square and crisp with no uneven
+// rows. The whole-number-only way stays as a setting.
 #pragma once
 
 namespace miltea {
@@ -23,5 +27,12 @@ struct PictureRect {
 };
 PictureRect FitPicture(int area_width, int area_height, int picture_width = kPictureWidth,
                        int picture_height = kPictureHeight);
+
+// The largest rectangle of the picture's shape that fits, centred, and the
+// whole-number enlargement it is smoothed down from (`scale`: the smallest
+// whole scale at least as large; when the rectangle is exactly that many
+// times the picture no smoothing is needed).
+PictureRect FillPicture(int area_width, int area_height, int picture_width = kPictureWidth,
+                        int picture_height = kPictureHeight);
 
 }  // namespace miltea

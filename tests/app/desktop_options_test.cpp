@@ -57,6 +57,27 @@ TEST(WindowScaleTest, ThePictureSitsCentredWithBlackBarsAtAWholeScale) {
   EXPECT_EQ(splash.scale, 3);
 }
 
+TEST(WindowScaleTest, SharpScalingFillsTheHeightOrWidthFromTheNextWholeScaleUp) {
+  struct Case {
+    int width, height;
+    PictureRect want;  // scale: the whole enlargement smoothed down from
+  } cases[] = {
+      {1920, 1080, {3, 240, 0, 1440, 1080}},   // fullscreen on 1080p: the whole height
+      {1024, 768, {2, 0, 0, 1024, 768}},       // a whole scale: nothing to smooth
+      {1280, 1024, {3, 0, 32, 1280, 960}},     // the width runs out first
+      {2560, 1440, {4, 320, 0, 1920, 1440}},
+      {400, 300, {1, 0, 0, 400, 300}},         // smaller than the picture: smoothed down
+  };
+  for (const Case& c : cases) {
+    PictureRect r = FillPicture(c.width, c.height);
+    EXPECT_EQ(r.scale, c.want.scale) << c.width << "x" << c.height;
+    EXPECT_EQ(r.x, c.want.x) << c.width << "x" << c.height;
+    EXPECT_EQ(r.y, c.want.y) << c.width << "x" << c.height;
+    EXPECT_EQ(r.width, c.want.width) << c.width << "x" << c.height;
+    EXPECT_EQ(r.height, c.want.height) << c.width << "x" << c.height;
+  }
+}
+
 TEST(CommandLineTest, GoodOptions) {
   CommandLine line = ParseCommandLine({"--data-dir", "d", "--save-dir=s", "--scale", "3", "--fullscreen",
                                        "--record", "out.keys", "--play=in.keys", "--lang", "en"});
@@ -156,11 +177,16 @@ TEST(SettingsTest, WrittenTextReadsBackTheSame) {
   Settings s;
   s.scale = 3;
   s.fullscreen = true;
+  s.whole_scales_only = true;
   s.music_volume = 40;
   s.effect_volume = 0;
   s.soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
   s.pause_on_focus_loss = true;
   s.language = Language::kEnglish;
+  s.bindings.keys[static_cast<int>(GameKey::kJump)] = {"C", "Space"};
+  s.bindings.keys[static_cast<int>(GameKey::kLeft)] = {"A", "Left", "Keypad4"};
+  s.bindings.pad[static_cast<int>(PadRole::kJump)] = {PadButton::kEast};
+  s.bindings.pad[static_cast<int>(PadRole::kSword)] = {};
   std::vector<std::string> problems;
   EXPECT_EQ(ParseSettings(FormatSettings(s), &problems), s);
   EXPECT_TRUE(problems.empty());
@@ -234,13 +260,51 @@ TEST_F(FolderTest, ASettingsFileThatIsNoFileOrFarTooLongIsTheDefaultsWithOneLine
   }
 }
 
-TEST(SettingsTest, VolumeStepsGoRoundInFifths) {
+TEST(SettingsTest, KeysAndPadButtonsAreReadByNameAndABadNameCostsOnlyItsLine) {
+  std::vector<std::string> problems;
+  Settings s = ParseSettings(
+      "key_jump = c, Return\n"
+      "key_sword = lshift  x\n"
+      "key_pause = Escape\n"        // the window's own key
+      "key_left = F11\n"            // the same
+      "key_right =\n"               // no key at all
+      "key_up = Shift\n"            // not a name the game knows
+      "pad_jump = east\n"
+      "pad_sword = south, west\n"
+      "pad_pause = select\n",
+      &problems);
+  const KeyBindings defaults = KeyBindings::Defaults();
+  EXPECT_EQ(s.bindings.keys[static_cast<int>(GameKey::kJump)], (std::vector<std::string>{"C", "Return"}));
+  EXPECT_EQ(s.bindings.keys[static_cast<int>(GameKey::kSword)], (std::vector<std::string>{"LShift", "X"}));
+  for (GameKey k : {GameKey::kPause, GameKey::kLeft, GameKey::kRight, GameKey::kUp})
+    EXPECT_EQ(s.bindings.keys[static_cast<int>(k)], defaults.keys[static_cast<int>(k)]) << SettingName(k);
+  EXPECT_EQ(s.bindings.pad[static_cast<int>(PadRole::kJump)], std::vector<PadButton>{PadButton::kEast});
+  EXPECT_EQ(s.bindings.pad[static_cast<int>(PadRole::kSword)],
+            (std::vector<PadButton>{PadButton::kSouth, PadButton::kWest}));
+  EXPECT_EQ(s.bindings.pad[static_cast<int>(PadRole::kPause)], defaults.pad[static_cast<int>(PadRole::kPause)]);
+  ASSERT_EQ(problems.size(), 5u);
+  EXPECT_NE(problems[0].find("line 3: key_pause: \"Escape\" is not a key one can set"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[4].find("line 9: pad_pause: \"select\" is not a pad button"), std::string::npos) << problems[4];
+}
+
+TEST(SettingsTest, TheDefaultsAreTheKeysAsTheyAlwaysWereAndTheCommonPadLayout) {
+  const KeyBindings b = Settings{}.bindings;
+  const std::vector<std::string> keys[] = {{"Left"}, {"Right"}, {"Up"}, {"Down"}, {"Z"}, {"X"}, {"Space"}};
+  for (GameKey k : kGameKeys) EXPECT_EQ(b.keys[static_cast<int>(k)], keys[static_cast<int>(k)]) << SettingName(k);
+  EXPECT_EQ(b.pad[static_cast<int>(PadRole::kJump)], std::vector<PadButton>{PadButton::kSouth});
+  EXPECT_EQ(b.pad[static_cast<int>(PadRole::kSword)], (std::vector<PadButton>{PadButton::kEast, PadButton::kWest}));
+  EXPECT_EQ(b.pad[static_cast<int>(PadRole::kPause)], std::vector<PadButton>{PadButton::kStart});
+  EXPECT_EQ(VirtualKeyOf(GameKey::kJump), 90);
+  EXPECT_EQ(VirtualKeyOf(GameKey::kPause), 32);
+}
+
+TEST(SettingsTest, VolumeStepsGoInFifthsAndStopAtBothEnds) {
   struct Case {
     int from;
     bool up;
     int to;
-  } cases[] = {{100, false, 80}, {80, false, 60}, {20, false, 0}, {0, false, 100}, {50, false, 40},
-               {0, true, 20},    {90, true, 100}, {100, true, 0}, {55, true, 60}};
+  } cases[] = {{100, false, 80}, {80, false, 60}, {20, false, 0}, {0, false, 0},   {50, false, 40},
+               {0, true, 20},    {90, true, 100}, {100, true, 100}, {55, true, 60}};
   for (const Case& c : cases) EXPECT_EQ(StepVolume(c.from, c.up), c.to) << c.from << (c.up ? " up" : " down");
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/key_recorder.h"
 #include "app/simulator.h"
+#include "platform/keys.h"
 
 namespace miltea {
 namespace {
@@ -130,6 +131,50 @@ TEST(DesktopTest, ASessionRecordedInTheWindowReplaysInTheSimulator) {
   ASSERT_EQ(status, 0) << Read(dir + "/b.log");
   ExpectTheSimulatorReachesTheRecordedState(fs::current_path().string() + "/b.keys");
   fs::remove("b.keys");
+}
+
+// Short taps, as a player taps: each one pressed and let go between two ticks
+// must reach the game, and the recording holds what the game saw.
+TEST(DesktopTest, EveryShortTapArrivesTheTitleShowsNotesAndEscThenCtrlQEnd) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (Shell("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool is not installed (./run installs it)";
+  ScratchHome home;
+  const std::string dir = home.path();
+  std::string taps;
+  const int kTaps = 20;
+  for (int i = 0; i < kTaps; ++i)  // 20 to 40 ms down, 250 ms apart
+    taps += " keydown x sleep 0.0" + std::to_string(2 + i % 3) + " keyup x sleep 0.25";
+  const std::string probe = MILTEA_X11_PROBE;
+  const std::string script =
+      home.Env() + MILTEA_GAME + " --record " + dir + "/taps.keys & game=$!; "
+      "win=$(" + probe + " wait 512 384 30 | cut -d\" \" -f2) || { kill -9 $game; exit 11; }; "
+      "xdotool mousemove --window $win 256 192 windowfocus $win; sleep 0.5; "
+      "xdotool" + taps + "; "
+      "xdotool key F9; sleep 0.3; " + probe + " title >" + dir + "/title; "
+      "xdotool key Escape; sleep 0.5; xdotool key x; sleep 0.3; kill -0 $game || exit 14; "
+      "xdotool key ctrl+q; for i in $(seq 20); do sleep 0.25; kill -0 $game 2>/dev/null || break; done; "
+      "kill -0 $game 2>/dev/null && { kill -9 $game; exit 13; }; wait $game; exit $?";
+  const int status = Shell("timeout -k 5 120 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '" + script + "' >" +
+                           dir + "/log 2>&1");
+  ASSERT_EQ(status, 0) << "14: Esc then X ended the game; 13: Ctrl+Q did not\n" << Read(dir + "/log");
+  EXPECT_EQ(Read(dir + "/title"), "ミルテア — 音楽 80%\n") << "the note reaches the window manager";
+
+  const std::string recording = Read(dir + "/taps.keys");
+  KeyScript keys = KeyScript::Parse(recording);
+  int presses = 0;
+  bool was_down = false;
+  std::int64_t ticks = 0;
+  std::smatch end;
+  ASSERT_TRUE(std::regex_search(recording, end, std::regex("# ended after tick ([0-9]+)")));
+  ticks = std::stoll(end[1]);
+  for (std::int64_t t = 1; t <= ticks; ++t) {
+    const bool down = keys.At(t).Holds(VK_X);
+    presses += down && !was_down;
+    was_down = down;
+  }
+  EXPECT_EQ(presses, kTaps) << "every tap arrives, and the X that answered the question is not the game's\n"
+                            << recording;
+  ExpectTheSimulatorReachesTheRecordedState(dir + "/taps.keys");
 }
 
 TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAnywhere) {

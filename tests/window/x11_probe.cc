@@ -5,6 +5,8 @@
 //                                          close, as the title bar's close button does
 //   x11-probe grab WIDTH HEIGHT FILE      write what the mapped window of that size
 //                                          shows, as 32-bit 0x00RRGGBB pixels, row by row
+//   x11-probe title                       print the _NET_WM_NAME of the mapped
+//                                          top-level window (what a window manager shows)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -92,7 +94,21 @@ int Probe(Display* d, int argc, char** argv) {
     if (out == nullptr || std::fclose(out) != 0) return 1;
     return 0;
   }
-  std::fprintf(stderr, "usage: x11-probe wait W H SECONDS | close SECONDS | grab W H FILE\n");
+  if (argc == 2 && std::strcmp(argv[1], "title") == 0) {
+    Window win = FindMapped(d, -1, -1);
+    if (!win) return 1;
+    Atom type;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* value = nullptr;
+    Atom name = XInternAtom(d, "_NET_WM_NAME", False), utf8 = XInternAtom(d, "UTF8_STRING", False);
+    if (XGetWindowProperty(d, win, name, 0, 1024, False, utf8, &type, &format, &items, &after, &value) != Success)
+      return 1;
+    std::printf("%.*s\n", static_cast<int>(items), value ? reinterpret_cast<char*>(value) : "");
+    if (value) XFree(value);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: x11-probe wait W H SECONDS | close SECONDS | grab W H FILE | title\n");
   return 2;
 }
 

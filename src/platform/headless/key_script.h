@@ -44,6 +44,8 @@ class KeyScript {
   std::optional<std::uint64_t> seed;
   // Keys held on this tick (nothing before the first line).
   const HeldKeys& At(std::int64_t tick) const;
+  // The tick of the last line (0 for none): the keys change no more after it.
+  std::int64_t LastTick() const { return changes_.empty() ? 0 : changes_.back().tick; }
 
  private:
   struct Change {

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -37,6 +41,43 @@ std::string NoDisplay(const std::string& detail) {
   return "cannot open the display: " + detail;
 }
 
+// The sound libraries talk on stderr while they look for a device (ALSA names
+// every card it cannot find, eight lines on a machine without one). What they
+// say is kept aside; when the game falls back to silence, its own one line is
+// all the player reads. When sound works, whatever they said is passed on.
+void OpenAudioSayingOneLine(const std::string& soundfont) {
+  std::fflush(stderr);
+  std::FILE* aside = std::tmpfile();
+  const int saved = aside != nullptr ? ::dup(STDERR_FILENO) : -1;
+  if (saved < 0 || ::dup2(::fileno(aside), STDERR_FILENO) < 0) {
+    if (aside != nullptr) std::fclose(aside);
+    if (saved >= 0) ::close(saved);
+    OpenAudio(soundfont);
+    return;
+  }
+  const bool opened = OpenAudio(soundfont);
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::rewind(aside);
+  std::string said;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, aside)) > 0;) said.append(buffer, n);
+  std::fclose(aside);
+  if (!opened) {
+    // Only the game's own lines.
+    std::string ours;
+    for (std::size_t at = 0; at < said.size();) {
+      std::size_t end = said.find('\n', at);
+      end = end == std::string::npos ? said.size() : end + 1;
+      if (said.compare(at, 8, "miltea: ") == 0) ours += said.substr(at, end - at);
+      at = end;
+    }
+    said = ours;
+  }
+  std::cerr << said;
+}
+
 }  // namespace
 
 SdlSession::SdlSession(const std::string& soundfont) {
@@ -68,7 +109,7 @@ SdlSession::SdlSession(const std::string& soundfont) {
     std::cerr << "miltea: no joystick support (" << SDL_GetError() << ")\n";
   else if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     std::cerr << "miltea: pads are read as plain joysticks (" << SDL_GetError() << ")\n";
-  OpenAudio(soundfont);
+  OpenAudioSayingOneLine(soundfont);
 }
 
 SdlSession::~SdlSession() {
@@ -79,10 +120,27 @@ SdlSession::~SdlSession() {
 
 std::string SdlSession::Error() { return SDL_GetError(); }
 
-SdlPlatform::SdlPlatform() = default;
+SdlPlatform::SdlPlatform() { UseBindings(KeyBindings::Defaults()); }
+
+void SdlPlatform::UseBindings(const KeyBindings& bindings) {
+  bindings_ = bindings;
+  for (int i = 0; i < kGameKeyCount; ++i) {
+    scancodes_[i].clear();
+    for (const std::string& name : bindings.keys[i]) {
+      const KeyboardKey* key = FindKeyboardKey(name);
+      if (key == nullptr) continue;
+      // Letters and digits where the layout puts them; the others where they sit.
+      const SDL_Scancode code = key->label != 0 ? SDL_GetScancodeFromKey(static_cast<SDL_Keycode>(key->label))
+                                                : static_cast<SDL_Scancode>(key->usage);
+      if (code != SDL_SCANCODE_UNKNOWN) scancodes_[i].push_back(code);
+    }
+  }
+  if (joystick_) joystick_->device().UseBindings(bindings);
+}
 
 SdlPlatform::~SdlPlatform() {
   joystick_.reset();
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -160,6 +218,11 @@ int SdlPlatform::WindowScale() const {
   return FitPicture(w, h).scale;
 }
 
+void SdlPlatform::SetVolumes(int music, int effects) {
+  SetMusicVolume(music);
+  SetEffectVolume(effects);
+}
+
 void SdlPlatform::SetTitleNote(const std::string& note) {
   std::string title = note.empty() ? kTitle : std::string(kTitle) + " — " + note;
   SDL_SetWindowTitle(window_, title.c_str());
@@ -167,21 +230,32 @@ void SdlPlatform::SetTitleNote(const std::string& note) {
 
 bool SdlPlatform::KeyDown(int virtual_key) {
   if (scripted_ != nullptr) return scripted_->Holds(virtual_key);
+  for (GameKey key : kGameKeys)
+    if (VirtualKeyOf(key) == virtual_key) return latched_[static_cast<int>(key)];
+  return false;
+}
+
+void SdlPlatform::LatchKeys() {
+  // The tunes keep the game's time, as in the simulator: 100 ms a tick.
+  AdvanceTunes(100);
+  // Events that came meanwhile first: a key pressed and let go since the
+  // last tick is in the queue only.
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Handle(event);
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  SDL_Scancode code = SDL_SCANCODE_UNKNOWN;
-  switch (virtual_key) {
-    case VK_SPACE: code = SDL_SCANCODE_SPACE; break;
-    case VK_LEFT: code = SDL_SCANCODE_LEFT; break;
-    case VK_UP: code = SDL_SCANCODE_UP; break;
-    case VK_RIGHT: code = SDL_SCANCODE_RIGHT; break;
-    case VK_DOWN: code = SDL_SCANCODE_DOWN; break;
-    case VK_X: code = SDL_GetScancodeFromKey(SDLK_x); break;
-    case VK_Z: code = SDL_GetScancodeFromKey(SDLK_z); break;
-    default: return false;
+  for (int i = 0; i < kGameKeyCount; ++i) {
+    bool held = pressed_[i];
+    for (int code : scancodes_[i]) held = held || keys[code] != 0;
+    // A pad's Start is Space: pause and resume, confirm in the menus.
+    latched_[i] = held || (joystick_ && joystick_->HoldsKey(VirtualKeyOf(kGameKeys[i])));
+    pressed_[i] = false;
   }
-  if (code != SDL_SCANCODE_UNKNOWN && keys[code] != 0) return true;
-  // A pad's Start is Space: pause and resume, confirm in the menus.
-  return joystick_ && joystick_->HoldsKey(virtual_key);
+}
+
+void SdlPlatform::ForgetPresses() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Handle(event);
+  pressed_.fill(false);
 }
 
 std::uint8_t SdlPlatform::JoyState(int input) {
@@ -189,7 +263,10 @@ std::uint8_t SdlPlatform::JoyState(int input) {
   return joystick_ ? joystick_->GetState(input) : 0;
 }
 
-void SdlPlatform::StartJoystick() { joystick_ = std::make_unique<SdlJoystick>(); }
+void SdlPlatform::StartJoystick() {
+  joystick_ = std::make_unique<SdlJoystick>();
+  joystick_->device().UseBindings(bindings_);
+}
 
 bool SdlPlatform::FastForwardHeld() const { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_TAB] != 0; }
 
@@ -222,55 +299,103 @@ const TextRenderer& SdlPlatform::Text() {
 
 std::uint64_t SdlPlatform::NowMs() { return SDL_GetTicks64(); }
 
-void SdlPlatform::PumpEvents() {
-  // The tunes keep the game's time, as in the simulator: 100 ms a tick.
-  AdvanceTunes(100);
-  SDL_PumpEvents();
-}
-
 bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests) {
   // The joystick is polled on its own timer, between ticks.
   int joy_wait = joystick_ ? joystick_->PollIfDue(NowMs()) : -1;
   if (joy_wait >= 0 && joy_wait < wait_ms) wait_ms = joy_wait;
+  // What LatchKeys found waiting is answered now, without waiting more.
+  if (closed_ || repaint_ || !(pending_ == WindowRequests{})) wait_ms = 0;
   SDL_Event event;
   bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&event, wait_ms) != 0 : SDL_PollEvent(&event) != 0;
   while (got) {
-    switch (event.type) {
-      case SDL_QUIT:
-        return false;
-      case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: return false;
-          case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: Render(fallback); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: requests->focus_lost = true; break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: requests->focus_gained = true; break;
-          default: break;
-        }
-        break;
-      case SDL_KEYDOWN: {
-        if (event.key.repeat != 0) break;
-        const SDL_Keycode key = event.key.keysym.sym;
-        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-        const int step = (event.key.keysym.mod & KMOD_SHIFT) != 0 ? 1 : -1;
-        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) requests->toggle_fullscreen = true;
-        else if (key == SDLK_F9) requests->music_steps += step;
-        else if (key == SDLK_F10) requests->effect_steps += step;
-        else if (key == SDLK_F12) requests->screenshot = true;
-        break;
-      }
-      case SDL_JOYDEVICEADDED:
-      case SDL_CONTROLLERDEVICEADDED:
-        if (joystick_) joystick_->DeviceAdded();
-        break;
-      default:
-        if (event.type == PlaybackEndedEvent()) DeliverPlaybackEnded(event.user.data1, event.user.code);
-        break;
-    }
+    Handle(event);
     got = SDL_PollEvent(&event) != 0;
   }
+  if (repaint_) {
+    repaint_ = false;
+    Render(fallback);
+  }
+  ShowPointerWhenWanted();
   PollSilentPlayers();
-  return true;
+  *requests = pending_;
+  pending_ = WindowRequests{};
+  return !closed_;
+}
+
+// The pointer is only in the way of the picture: hidden in fullscreen, and in
+// a window once it has been still for a moment; it comes back when moved.
+void SdlPlatform::ShowPointerWhenWanted() {
+  constexpr std::uint64_t kStillMs = 2000;
+  const bool wanted = game_window_ && !Fullscreen() && NowMs() - pointer_moved_at_ < kStillMs;
+  if (wanted == pointer_shown_) return;
+  pointer_shown_ = wanted;
+  SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlPlatform::Handle(const SDL_Event& event) {
+  WindowRequests& r = pending_;
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: repaint_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: r.focus_lost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: r.focus_gained = true; break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      if (event.key.repeat != 0) break;
+      const SDL_Scancode code = event.key.keysym.scancode;
+      std::array<bool, kGameKeyCount> game_key{};
+      for (int i = 0; i < kGameKeyCount; ++i)
+        for (int c : scancodes_[i])
+          if (c == code) game_key[i] = pressed_[i] = true;
+      auto is = [&game_key](GameKey k) { return game_key[static_cast<int>(k)]; };
+      const SDL_Keycode key = event.key.keysym.sym;
+      const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+      const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+      const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+      const int step = (event.key.keysym.mod & KMOD_SHIFT) != 0 ? 1 : -1;
+      if (key == SDLK_F11 || (alt && enter)) r.toggle_fullscreen = true;
+      else if (key == SDLK_F9) r.music_steps += step;
+      else if (key == SDLK_F10) r.effect_steps += step;
+      else if (key == SDLK_F12) r.screenshot = true;
+      else if (key == SDLK_ESCAPE) r.escape = true;
+      else if (ctrl && key == SDLK_q) r.quit_now = true;
+      else if (enter || is(GameKey::kJump) || is(GameKey::kPause)) r.confirm = true;
+      else if (is(GameKey::kSword)) r.back = true;
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      pointer_moved_at_ = NowMs();
+      break;
+    case SDL_CONTROLLERBUTTONDOWN: {
+      if (joystick_) joystick_->device().Tapped(event.cbutton.button);
+      const std::optional<PadButton> button = SdlJoystickDevice::ButtonOf(event.cbutton.button);
+      if (!button) break;
+      auto in = [this, &button](PadRole role) {
+        const auto& buttons = bindings_.pad[static_cast<int>(role)];
+        return std::find(buttons.begin(), buttons.end(), *button) != buttons.end();
+      };
+      if (in(PadRole::kPause)) pressed_[static_cast<int>(GameKey::kPause)] = true;
+      if (*button == PadButton::kBack) r.escape = true;
+      else if (in(PadRole::kJump) || in(PadRole::kConfirm)) r.confirm = true;
+      else if (in(PadRole::kSword) || in(PadRole::kBack)) r.back = true;
+      break;
+    }
+    case SDL_JOYDEVICEADDED:
+    case SDL_CONTROLLERDEVICEADDED:
+      if (joystick_) joystick_->DeviceAdded();
+      break;
+    default:
+      if (event.type == PlaybackEndedEvent()) DeliverPlaybackEnded(event.user.data1, event.user.code);
+      break;
+  }
 }
 
 void SdlPlatform::Render(const Picture* fallback) {
@@ -307,7 +432,8 @@ bool SdlPlatform::UploadChanges(const Picture& picture) {
 void SdlPlatform::Draw() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
-  const PictureRect r = FitPicture(w, h, texture_width_, texture_height_);
+  const PictureRect r = whole_scales_only_ || !game_window_ ? FitPicture(w, h, texture_width_, texture_height_)
+                                                            : FillPicture(w, h, texture_width_, texture_height_);
   const SDL_Rect where{r.x, r.y, r.width, r.height};
   // The software renderer draws into the window's own pixels, which stay as
   // they were: the black around the picture is drawn only when it moves.
@@ -321,12 +447,37 @@ void SdlPlatform::Draw() {
     output_height_ = h;
     drawn_ = r;
   }
-  SDL_RenderCopy(renderer_, texture_, nullptr, &where);
+  SDL_Texture* shown = texture_;
+  if (r.width != texture_width_ * r.scale || r.height != texture_height_ * r.scale) {
+    // Sharp scaling: whole squares first, then smoothed down to the size.
+    if (SDL_Texture* big = Enlarged(r.scale)) {
+      SDL_SetRenderTarget(renderer_, big);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      shown = big;
+    }
+  }
+  SDL_RenderCopy(renderer_, shown, nullptr, &where);
   SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* SdlPlatform::Enlarged(int scale) {
+  // Beyond this the smoothing step costs more than it shows.
+  constexpr int kLargest = 4096;
+  while (scale > 1 && texture_width_ * scale > kLargest) --scale;
+  if (enlarged_ != nullptr && enlarged_scale_ == scale) return enlarged_;
+  if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
+  enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                texture_width_ * scale, texture_height_ * scale);
+  enlarged_scale_ = scale;
+  if (enlarged_ != nullptr) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+  return enlarged_;
 }
 
 bool SdlPlatform::MakeTexture(int width, int height) {
   if (texture_) SDL_DestroyTexture(texture_);
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
+  enlarged_ = nullptr;
   // The back buffer's own layout (0x00RRGGBB), which is the window's on X11:
   // uploads copy it as it is, and the scaling copy needs no conversion or
   // blending.

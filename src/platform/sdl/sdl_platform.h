@@ -3,16 +3,19 @@
 // Nothing outside this folder sees SDL.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/headless/key_script.h"
-#include "platform/platform.h"
+#include "platform/desktop_platform.h"
+#include "platform/key_bindings.h"
 #include "platform/window_scale.h"
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,16 +44,7 @@ class SdlSession {
   std::string problem_;
 };
 
-// What the player asked of the window (not of the game) since the last look.
-struct WindowRequests {
-  bool toggle_fullscreen = false;  // F11, Alt+Enter
-  int music_steps = 0;             // F9: -1 a press, +1 with Shift
-  int effect_steps = 0;            // F10: the same
-  bool screenshot = false;         // F12
-  bool focus_lost = false, focus_gained = false;
-};
-
-class SdlPlatform : public Platform {
+class SdlPlatform : public DesktopPlatform {
  public:
   SdlPlatform();
   ~SdlPlatform() override;
@@ -71,25 +65,31 @@ class SdlPlatform : public Platform {
 
   // Borderless fullscreen over the whole desktop (no change of video mode),
   // or back to the window; before the game window opens, how it will open.
-  void SetFullscreen(bool fullscreen);
-  bool Fullscreen() const;
+  void SetFullscreen(bool fullscreen) override;
+  bool Fullscreen() const override;
   // The whole scale the game window shows now when it is not fullscreen;
   // 0 while it is fullscreen or not yet open.
   int WindowScale() const;
+  // Only whole scales, with black around the picture, instead of filling
+  // the window or the screen sharply.
+  void UseWholeScalesOnly(bool whole) { whole_scales_only_ = whole; }
   // The caption: "ミルテア", with a few words after it ("" for none).
-  void SetTitleNote(const std::string& note);
+  void SetTitleNote(const std::string& note) override;
+  void SetVolumes(int music, int effects) override;
 
-  // The keyboard as the last PumpEvents left it: the game tests keys many
-  // times a tick, and one refresh per tick is all it needs. While a key
-  // file plays, its keys instead.
+  // The keys as the last LatchKeys fixed them: the game tests keys many
+  // times a tick, and one look per tick is all it needs. While a key file
+  // plays, its keys instead.
   bool KeyDown(int virtual_key) override;
   std::uint8_t JoyState(int input) override;
   // The joystick component, created and started with the game.
   void StartJoystick();
+  // The keys and pad buttons the player chose for the game's keys.
+  void UseBindings(const KeyBindings& bindings);
   // Keys from a key file for the next tick (nullptr: the keyboard and pad again).
-  void UseScriptedKeys(const HeldKeys* keys) { scripted_ = keys; }
+  void UseScriptedKeys(const HeldKeys* keys) override { scripted_ = keys; }
   // Tab held: the player wants the ticks four times as fast.
-  bool FastForwardHeld() const;
+  bool FastForwardHeld() const override;
 
   std::unique_ptr<MediaPlayer> CreateMediaPlayer(const std::string& name) override;
   void ShowGameWindow() override;
@@ -101,29 +101,47 @@ class SdlPlatform : public Platform {
   const TextRenderer& Text() override;
 
   // Milliseconds since the session started.
-  static std::uint64_t NowMs();
+  std::uint64_t NowMs() override;
   // Called once before every tick: the tunes move on by a tick (one that
-  // reaches its end reports it now, as in the simulator), and the keyboard
-  // state the tick reads is refreshed.
-  static void PumpEvents();
-  // Waits up to `wait_ms` for the window's events (the joystick is polled on
-  // its own timer meanwhile) and handles them: a repaint or a new size shows
-  // `fallback` again, a tune's end goes to its player, the window's own keys
-  // go to *requests. False once the window is closed.
-  bool HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests);
-  // Uploads the picture last presented (or `fallback`) and shows it at the
-  // largest whole scale that fits, black around it.
-  void Render(const Picture* fallback);
+  // reaches its end reports it now, as in the simulator), and the keys the
+  // tick reads are fixed.
+  void LatchKeys() override;
+  void ForgetPresses() override;
+  // The joystick is polled on its own timer while the events are awaited.
+  bool HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests) override;
+  // Uploads the picture last presented (or `fallback`) and shows it as
+  // large as the window allows (platform/window_scale.h), black around it.
+  void Render(const Picture* fallback) override;
 
  private:
   bool MakeTexture(int width, int height);
   // Uploads the rows that differ from the picture on screen; false when none do.
   bool UploadChanges(const Picture& picture);
   void Draw();
+  // The picture enlarged `scale` times, for smoothing down to a size between
+  // whole scales; nullptr when it cannot be made (then the picture is
+  // stretched as it is).
+  SDL_Texture* Enlarged(int scale);
+  // One event of the window: what it asks goes to pending_.
+  void Handle(const SDL_Event& event);
+  void ShowPointerWhenWanted();
+
+  // The scancodes that stand for each game key (platform/key_bindings.h).
+  std::array<std::vector<int>, kGameKeyCount> scancodes_;
+  KeyBindings bindings_ = KeyBindings::Defaults();
+  // Went down since the last latch; what the last latch fixed.
+  std::array<bool, kGameKeyCount> pressed_{}, latched_{};
+  WindowRequests pending_;
+  bool closed_ = false, repaint_ = false;
+  std::uint64_t pointer_moved_at_ = 0;
+  bool pointer_shown_ = true;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* enlarged_ = nullptr;
+  int enlarged_scale_ = 0;
+  bool whole_scales_only_ = false;
   int texture_width_ = 0, texture_height_ = 0;
   std::vector<Pixel> on_screen_;   // what the texture holds
   bool texture_current_ = false;   // on_screen_ is in the texture

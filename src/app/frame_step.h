@@ -1,0 +1,80 @@
+// The desktop's loop, one pass at a time: the window's events in, the ticks
+// that are due run, the frame out. The desktop calls it over and over, letting
+// it wait for the next deadline; a browser page can call it once per animation
+// frame without waiting. Around the game, what a desktop player expects of the
+// window: volumes, screenshots, fullscreen, pausing in the background, a
+// recording or a replay of the keys, and settings that stay. None of it reaches
+// inside a tick.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/key_recorder.h"
+#include "app/quit_prompt.h"
+#include "app/settings.h"
+#include "platform/desktop_platform.h"
+#include "platform/tick_schedule.h"
+
+namespace miltea {
+
+class Game;
+
+class FrameStep {
+ public:
+  // The game has started (its Start ran); `settings` are the player's, kept
+  // in `config_folder` whenever the window changes one; screenshots go to
+  // `pictures_folder`.
+  FrameStep(Game& game, DesktopPlatform& platform, Settings settings, std::string config_folder,
+            std::string pictures_folder = "");
+
+  // Keys from a key file instead of the keyboard until its end: the tick of
+  // its closing comment when it is a recording (whose state is then compared
+  // with the one recorded), else its last line. Then the keyboard and pad.
+  void UseScript(const KeyScript* script, std::optional<RecordedEnd> end);
+  // A recording of the keys each tick reads (nullptr for none).
+  void UseRecorder(KeyRecorder* recorder) { recorder_ = recorder; }
+
+  // One pass. With `may_wait` it first waits for the window's events until the
+  // next tick or note is due. False once the game is to end: the window was
+  // closed, the player confirmed the quit question or pressed Ctrl+Q, or a key
+  // was pressed on the ending's last screen.
+  bool Step(bool may_wait);
+
+  // Timer ticks run so far; tick 1 is the boot step.
+  std::int64_t Ticks() const { return tick_; }
+  Settings& settings() { return settings_; }
+  // Writes the settings file; a failure is told on stderr.
+  void Remember();
+
+  static constexpr std::uint64_t kNoteMs = 2000;  // how long a note stays in the title
+
+ private:
+  void Note(const std::string& text);
+  void Answer(const WindowRequests& requests);
+  // The quit question's answer to the window's keys; false to end the game.
+  bool AnswerQuit(const WindowRequests& requests);
+  const Picture* Shown();
+  int Interval() const;
+  void RunDueTicks(std::uint64_t now);
+  void EndReplay();
+
+  Game& game_;
+  DesktopPlatform& platform_;
+  Settings settings_;
+  std::string config_folder_, pictures_folder_;
+  const KeyScript* script_ = nullptr;
+  std::int64_t script_end_ = 0;
+  std::optional<RecordedEnd> recorded_end_;
+  KeyRecorder* recorder_ = nullptr;
+  const Picture* back_buffer_;
+  int generation_;
+  TickSchedule schedule_;
+  std::int64_t tick_ = 0;
+  bool paused_by_focus_ = false;
+  std::uint64_t note_until_ = 0;
+  QuitPrompt prompt_;
+};
+
+}  // namespace miltea

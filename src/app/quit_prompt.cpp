@@ -1,0 +1,50 @@
+#include "app/quit_prompt.h"
+
+#include "gfx/colors.h"
+#include "gfx/shift_jis.h"
+
+namespace miltea {
+
+namespace {
+
+// The message panel on the tile sheet: 426x123 at (0,256), its plain inside
+// (4,259)-(422,374); the frame around it is never written on.
+constexpr int kPanelX = 0, kPanelY = 256, kPanelW = 426, kPanelH = 123;
+constexpr int kLeft = 4, kTop = 3, kRight = 4, kBottom = 5;
+constexpr int kWidth = 300, kHeight = 64;
+
+// A panel of kWidth x kHeight at (x, y) with the message panel's own frame.
+void DrawPanel(Picture& to, int x, int y, const Picture& sheet) {
+  to.FillRect(x, y, x + kWidth, y + kHeight, clOlive);
+  const int inner_h = kHeight - kTop - kBottom;
+  BitBlt(to, x, y, kWidth - kRight, kTop, sheet, kPanelX, kPanelY, SRCCOPY);
+  BitBlt(to, x + kWidth - kRight, y, kRight, kTop, sheet, kPanelX + kPanelW - kRight, kPanelY, SRCCOPY);
+  const int bottom = kPanelY + kPanelH - kBottom;
+  BitBlt(to, x, y + kHeight - kBottom, kWidth - kRight, kBottom, sheet, kPanelX, bottom, SRCCOPY);
+  BitBlt(to, x + kWidth - kRight, y + kHeight - kBottom, kRight, kBottom, sheet, kPanelX + kPanelW - kRight, bottom,
+         SRCCOPY);
+  BitBlt(to, x, y + kTop, kLeft, inner_h, sheet, kPanelX, kPanelY + kTop, SRCCOPY);
+  BitBlt(to, x + kWidth - kRight, y + kTop, kRight, inner_h, sheet, kPanelX + kPanelW - kRight, kPanelY + kTop,
+         SRCCOPY);
+}
+
+}  // namespace
+
+void QuitPrompt::Open(const std::string& confirm_key, const std::string& back_key) {
+  open_ = true;
+  confirm_key_ = confirm_key;
+  back_key_ = back_key;
+}
+
+const Picture& QuitPrompt::Over(const Picture& screen, const Picture& tile_sheet, const TextRenderer& text) {
+  shown_ = screen;
+  const int x = (screen.Width() - kWidth) / 2, y = (screen.Height() - kHeight) / 2;
+  DrawPanel(shown_, x, y, tile_sheet);
+  const Font question{FontFace::Fixed, 14, clAqua}, choices{FontFace::Fixed, 14, clWhite};
+  text.Draw(shown_, x + 10, y + 8, question, clOlive, Sjis("ゲームを終了しますか？"));
+  text.Draw(shown_, x + 10, y + 34, choices, clOlive,
+            Sjis(confirm_key_ + "：終了する　" + back_key_ + "：もどる"));
+  return shown_;
+}
+
+}  // namespace miltea

@@ -1,0 +1,215 @@
+// The desktop loop's one pass, over a stand-in window with a clock the test
+// moves: when the ticks run, what the window's keys do, and that a caller
+// that never waits (a browser's animation frames) gets the same ticks.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "app/frame_step.h"
+#include "app/key_recorder.h"
+#include "platform/keys.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/game.h"
+#include "support/data_dir.h"
+
+namespace miltea {
+namespace {
+
+// A window whose clock moves only when the loop waits (or the test says so).
+class FakeWindow : public DesktopPlatform {
+ public:
+  std::uint64_t now = 0;
+  // Requests that arrive at a time: handed out by the first look at or after it.
+  std::multimap<std::uint64_t, std::function<void(WindowRequests&)>> arriving;
+  bool closed = false;
+  std::vector<std::uint64_t> tick_times;  // the clock at each tick's latch
+  std::string title_note;
+  int music = -1, effects = -1;
+  bool fullscreen = false, fast_forward = false;
+  int renders = 0, forgotten = 0;
+  HeldKeys keyboard;  // what the player holds
+
+  bool KeyDown(int vk) override { return scripted_ ? scripted_->Holds(vk) : keyboard.Holds(vk); }
+  std::uint8_t JoyState(int) override { return 0; }
+  std::unique_ptr<MediaPlayer> CreateMediaPlayer(const std::string& name) override {
+    return sound_.CreateMediaPlayer(name);
+  }
+  void ShowGameWindow() override {}
+  void Present(const Picture&) override {}
+  std::uint64_t ClockSeed() override { return 1; }
+  const TextRenderer& Text() override { return sound_.Text(); }
+
+  std::uint64_t NowMs() override { return now; }
+  bool HandleEvents(int wait_ms, const Picture*, WindowRequests* requests) override {
+    if (closed) return false;
+    std::uint64_t until = now + static_cast<std::uint64_t>(wait_ms);
+    if (auto first = arriving.begin(); first != arriving.end() && first->first < until) until = std::max(now, first->first);
+    now = until;
+    while (!arriving.empty() && arriving.begin()->first <= now) {
+      arriving.begin()->second(*requests);
+      arriving.erase(arriving.begin());
+    }
+    return true;
+  }
+  void LatchKeys() override { tick_times.push_back(now); }
+  void ForgetPresses() override { ++forgotten; }
+  void UseScriptedKeys(const HeldKeys* keys) override { scripted_ = keys; }
+  bool FastForwardHeld() const override { return fast_forward; }
+  void Render(const Picture*) override { ++renders; }
+  void SetTitleNote(const std::string& note) override { title_note = note; }
+  void SetFullscreen(bool f) override { fullscreen = f; }
+  bool Fullscreen() const override { return fullscreen; }
+  void SetVolumes(int m, int e) override { music = m, effects = e; }
+
+ private:
+  HeadlessPlatform sound_{KeyScript{}, 1};
+  const HeldKeys* scripted_ = nullptr;
+};
+
+class FrameStepTest : public ::testing::Test {
+ protected:
+  FrameStepTest() { game.Start(); }
+  FrameStep Loop(Settings settings = {}) { return FrameStep(game, window, settings, ""); }
+
+  testing::DataDir data;
+  FakeWindow window;
+  Game game{window};
+};
+
+TEST_F(FrameStepTest, TheFirstTickAfterThreeSecondsThenOneEveryHundredMilliseconds) {
+  FrameStep loop = Loop();
+  while (window.now < 4000) ASSERT_TRUE(loop.Step(true));
+  ASSERT_GE(window.tick_times.size(), 10u);
+  EXPECT_EQ(window.tick_times[0], 3000u);
+  for (std::size_t i = 1; i < window.tick_times.size(); ++i)
+    EXPECT_EQ(window.tick_times[i], 3000u + 100 * i) << "tick " << i + 1;
+  EXPECT_EQ(loop.Ticks(), static_cast<std::int64_t>(window.tick_times.size()));
+
+  // Tab held: four in a tick's time (the tick already due keeps its deadline).
+  const std::int64_t before = loop.Ticks();
+  window.fast_forward = true;
+  const std::uint64_t from = window.now;
+  while (window.now < from + 1000) ASSERT_TRUE(loop.Step(true));
+  EXPECT_GE(loop.Ticks() - before, 36);
+  EXPECT_LE(loop.Ticks() - before, 40);
+
+  window.closed = true;
+  EXPECT_FALSE(loop.Step(true));
+}
+
+TEST_F(FrameStepTest, ACallerThatNeverWaitsGetsTheSameTicks) {
+  // A browser calls once per animation frame, about every 16.7 ms.
+  FrameStep loop = Loop();
+  for (int frame = 0; window.now < 10000; ++frame) {
+    window.now = static_cast<std::uint64_t>(frame) * 1000 / 60;
+    ASSERT_TRUE(loop.Step(false));
+  }
+  // 3000 ms of splash, then 70 ticks in 7 s (the last one at 9,900 ms... and 10,000).
+  EXPECT_EQ(loop.Ticks(), 71);
+  EXPECT_EQ(window.tick_times.front(), 3000u);
+}
+
+TEST_F(FrameStepTest, TheWindowsKeysChangeVolumesAndPauseInTheBackgroundWithoutAnyTick) {
+  Settings settings;
+  settings.pause_on_focus_loss = true;
+  FrameStep loop = Loop(settings);
+  window.arriving.emplace(3500, [](WindowRequests& r) { r.music_steps = -1; });
+  window.arriving.emplace(3600, [](WindowRequests& r) { r.effect_steps = 2; });
+  window.arriving.emplace(4000, [](WindowRequests& r) { r.focus_lost = true; });
+  window.arriving.emplace(9000, [](WindowRequests& r) { r.focus_gained = true; });
+  while (window.now < 3500) loop.Step(true);
+  EXPECT_EQ(window.music, 80);
+  EXPECT_EQ(window.title_note, "音楽 80%");
+  while (window.now < 4000) loop.Step(true);
+  EXPECT_EQ(window.effects, 100) << "up from the top stays at the top";
+  const std::int64_t at_focus_loss = loop.Ticks();
+  while (window.now < 8900) loop.Step(true);
+  EXPECT_EQ(loop.Ticks(), at_focus_loss) << "no tick in the background";
+  EXPECT_EQ(window.title_note, "一時停止");
+  while (window.now < 9500) loop.Step(true);
+  EXPECT_EQ(window.title_note, "");
+  EXPECT_GE(loop.Ticks(), at_focus_loss + 4);
+}
+
+TEST_F(FrameStepTest, EscAsksBeforeQuittingAndNoTickRunsWhileItAsks) {
+  FrameStep loop = Loop();
+  window.arriving.emplace(4000, [](WindowRequests& r) { r.escape = true; });
+  window.arriving.emplace(6000, [](WindowRequests& r) { r.back = true; });
+  window.arriving.emplace(7000, [](WindowRequests& r) { r.escape = true; });
+  window.arriving.emplace(7500, [](WindowRequests& r) { r.escape = true; });  // Esc again: back to the game
+  window.arriving.emplace(8000, [](WindowRequests& r) { r.escape = true; });
+  window.arriving.emplace(8500, [](WindowRequests& r) { r.confirm = true; });
+  while (window.now < 4000) ASSERT_TRUE(loop.Step(true));
+  const std::int64_t asked_at = loop.Ticks();
+  while (window.now < 5990) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(loop.Ticks(), asked_at);
+  while (window.now < 7000) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(loop.Ticks(), asked_at + 9) << "ticks again 100 ms after the answer";
+  EXPECT_EQ(window.forgotten, 1) << "the answering key is not the game's";
+  while (window.now < 8000) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(window.forgotten, 2);
+  while (window.now < 8400) ASSERT_TRUE(loop.Step(true));
+  bool going_on = true;
+  while (going_on && window.now < 9000) going_on = loop.Step(true);
+  EXPECT_FALSE(going_on) << "confirming the question ends the game";
+  EXPECT_EQ(window.now, 8500u);
+}
+
+TEST_F(FrameStepTest, CtrlQQuitsAtOnceAndAKeyLeavesTheEndingsLastScreenOnly) {
+  {
+    FrameStep loop = Loop();
+    window.arriving.emplace(3200, [](WindowRequests& r) { r.confirm = true; });
+    window.arriving.emplace(3400, [](WindowRequests& r) { r.quit_now = true; });
+    while (window.now < 3300) ASSERT_TRUE(loop.Step(true)) << "a key in play is the game's";
+    EXPECT_FALSE(loop.Step(true));
+  }
+  // The last walk still going: a key does nothing; once it is over, it ends the game.
+  game.GameMode = gmEnding;
+  game.TileCol = 230;
+  game.Creatures[0].X = 0;
+  FrameStep loop = Loop();
+  window.arriving.emplace(window.now + 50, [](WindowRequests& r) { r.back = true; });
+  window.arriving.emplace(window.now + 5000, [](WindowRequests& r) { r.back = true; });
+  const std::uint64_t from = window.now;
+  while (window.now < from + 4000) ASSERT_TRUE(loop.Step(true));
+  game.Creatures[0].X = -64;
+  bool going_on = true;
+  while (going_on && window.now < from + 6000) going_on = loop.Step(true);
+  EXPECT_FALSE(going_on);
+}
+
+TEST_F(FrameStepTest, AtAReplaysEndThePlayerPlaysOnAndARecordingThatWentAnotherWaySaysSo) {
+  window.keyboard.virtual_keys = {VK_X};
+  struct Case {
+    const char* keys;
+    std::optional<RecordedEnd> end;
+    std::int64_t last_tick;
+    const char* said;
+  } cases[] = {
+      {"1 -\n3 Z\n", std::nullopt, 3, "miltea: the replay has ended after tick 3; the keyboard and pad play on\n"},
+      {"1 -\n3 Z\n# ended after tick 5, state 0000000000001234\n", RecordedEnd{5, 0x1234}, 5,
+       "miltea: the replay went another way: after tick 5 the game is not in the state"},
+  };
+  for (const Case& c : cases) {
+    KeyScript script = KeyScript::Parse(c.keys);
+    EXPECT_EQ(FindEndOfRecording(c.keys).has_value(), c.end.has_value());
+    FrameStep loop = Loop();
+    loop.UseScript(&script, c.end);
+    ::testing::internal::CaptureStderr();
+    while (loop.Ticks() < c.last_tick) {
+      loop.Step(true);
+      if (loop.Ticks() < c.last_tick) {
+        EXPECT_EQ(window.KeyDown(VK_Z), loop.Ticks() >= 3) << "the file's keys, not the keyboard's";
+      }
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+    EXPECT_TRUE(window.KeyDown(VK_X)) << "the keyboard again";
+    EXPECT_EQ(window.title_note, "リプレイ終了");
+  }
+}
+
+}  // namespace
+}  // namespace miltea
