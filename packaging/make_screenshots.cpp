@@ -5,8 +5,6 @@
 // The frames are chosen by what the game shows, not by tick numbers, so they
 // follow the world and the story as they change: the title menu, the forest a
 // little after play starts, the first conversation, the first boss fight.
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -45,12 +43,11 @@ struct Shot {
 int Run(const std::string& data, const std::string& keys, const std::string& out) {
   const std::string out_folder = std::filesystem::absolute(out);
   std::filesystem::create_directories(out_folder);
-  if (::chdir(data.c_str()) != 0) {
-    std::fprintf(stderr, "miltea-screenshots: cannot change into %s\n", data.c_str());
-    return 1;
-  }
   KeyScript script = KeyScript::Load(keys);
-  Simulator sim(script, script.seed.value_or(1));
+  // Saves made on the way stay in a scratch folder.
+  const std::string saves = std::filesystem::temp_directory_path() / "miltea-screenshots-saves";
+  std::filesystem::create_directories(saves);
+  Simulator sim(script, script.seed.value_or(1), GameFolders{.data = data, .saves = saves});
   const Shot shots[] = {
       {"title", [](const Game& g) { return g.GameMode == gmIntro && g.Step == 178; }, 1},
       {"forest", [](const Game& g) { return g.GameMode == gmPlay; }, 60},

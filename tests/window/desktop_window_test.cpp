@@ -180,8 +180,15 @@ TEST(DesktopTest, EveryShortTapArrivesTheTitleShowsNotesAndEscThenCtrlQEnd) {
 TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAnywhere) {
   ScratchHome home;
   const std::string prefix = home.path() + "/prefix";
-  ASSERT_EQ(Shell("cmake --install " MILTEA_BUILD_DIR " --prefix " + prefix + " >" + home.path() + "/install.log 2>&1"), 0)
+  ASSERT_EQ(Shell("cmake --install " MILTEA_BUILD_DIR " --strip --prefix " + prefix + " >" + home.path() +
+                  "/install.log 2>&1"),
+            0)
       << Read(home.path() + "/install.log");
+  // Stripped, the program is a small part of what the build folder holds.
+  EXPECT_LT(fs::file_size(prefix + "/bin/miltea"), 3u << 20);
+  EXPECT_EQ(Shell("grep -q miltea-sim " + prefix + "/share/man/man6/miltea.6"), 1) << "the man page names what is installed";
+  EXPECT_NE(Read(prefix + "/share/metainfo/io.github.miltea.Miltea.metainfo.xml").find("MIT AND CC-BY-4.0"),
+            std::string::npos);
   for (const char* file :
        {"bin/miltea", "share/miltea/map.mpr", "share/miltea/kaiwa.ptx", "share/miltea/oto1.wav",
         "share/miltea/oto6.wav", "share/miltea/music_a.mid", "share/miltea/music_d.mid",
