@@ -255,7 +255,7 @@ TEST_F(SaveMenuTest, AFailedSaveIsToldInThePanelAndTheMenuStaysWithTheFileInUseA
   sim_->Tick();
   sim_->Tick();
   ASSERT_EQ(game().Step, 2);
-  std::filesystem::remove(SaveFilePath(2));
+  std::filesystem::remove(SaveFilePath(game(), 2));
   EXPECT_EQ(TraceSounds(sim_->Tick()), Sound{"oto4 Play"});
   EXPECT_EQ(game().GameMode, gmPlay);
   EXPECT_EQ(game().SaveSlot, 2);
