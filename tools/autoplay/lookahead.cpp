@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "creatures/kinds.h"
-#include "shell/state_fields.h"
+#include "autoplay/bosses.h"
+#include "autoplay/game_snapshot.h"
 
 namespace miltea::autoplay {
 
@@ -24,49 +24,6 @@ const Pad kChoices[] = {
 };
 constexpr int kTicksAhead = 6;
 
-// The state list read out of one game and written into another, in its order.
-struct Reader {
-  std::vector<std::int32_t> values;
-  void Int(const char*, std::int32_t v) { values.push_back(v); }
-  template <typename A>
-  void Ints(const char*, const A& a) {
-    for (auto v : a) values.push_back(static_cast<std::int32_t>(v));
-  }
-  template <typename T>
-  void Table(const char*, const T& t) {
-    for (const auto& slot : t) VisitFields(slot, *this);
-  }
-};
-
-struct Writer {
-  const std::vector<std::int32_t>& values;
-  std::size_t next = 0;
-  void Int(const char*, std::int32_t& v) { v = values[next++]; }
-  template <typename A>
-  void Ints(const char*, A& a) {
-    for (auto& v : a) v = static_cast<std::remove_reference_t<decltype(v)>>(values[next++]);
-  }
-  template <typename T>
-  void Table(const char*, T& t) {
-    for (auto& slot : t) Write(slot);
-  }
-  void Write(CreatureSlot& slot) {
-    for (auto [name, column] : kCreatureColumns) slot.*column = values[next++];
-  }
-  void Write(HeroShot& shot) {
-    for (auto [name, column] : kHeroShotColumns) shot.*column = values[next++];
-  }
-};
-
-bool IsBoss(std::int32_t k) { return (k >= kinds::kWizard && k <= kinds::kRedWitch) || k == kinds::kCloudGirl; }
-
-int BossHitPoints(const Game& g) {
-  int hp = 0;
-  for (const CreatureSlot& c : g.Creatures)
-    if (IsBoss(c.Kind) && c.HP > 0) hp += c.HP;
-  return hp;
-}
-
 int BossX(const Game& g) {
   for (const CreatureSlot& c : g.Creatures)
     if (IsBoss(c.Kind)) return c.X;
@@ -77,16 +34,7 @@ int BossX(const Game& g) {
 
 Lookahead::Lookahead(std::uint64_t seed) : platform_(KeyScript{}, seed), scratch_(platform_) { scratch_.Start(); }
 
-void Lookahead::CopyState(const Game& from) {
-  Reader reader;
-  EachStateField(from, reader);
-  Writer writer{reader.values};
-  EachStateField(scratch_, writer);
-  scratch_.Rng = from.Rng;
-  scratch_.TileLayer = from.TileLayer;
-  scratch_.SpawnLayer = from.SpawnLayer;
-  scratch_.SpecialTiles = from.SpecialTiles;
-}
+void Lookahead::CopyState(const Game& from) { GameSnapshot::Of(from).PutInto(scratch_); }
 
 void Lookahead::Play(const Pad& pad) {
   platform_.BeginTick(pad.Held());

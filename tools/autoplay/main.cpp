@@ -21,7 +21,19 @@
 //   ending                   watch the ending to its last walk
 //   wait TICKS               hold nothing for a while
 //   stage N                  the story must be at stage N here
+//
+// The boss fights, each fought on seeds 1..N by a player with a person's
+// handicaps (tools/autoplay/handicapped_fighter.h), from the point where the
+// playthrough's keys reach it:
+//
+//   miltea-autoplay --data build/data --fights tests/playthrough/full.keys
+//       [--seeds N] [--fight NAME] [--need WINS]
+//
+// prints each fight's wins, mean ticks and hit points lost, and fails when a
+// fight is won on fewer than WINS seeds (by default 8 in 10).
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/fight_trials.h"
 #include "autoplay/player.h"
 #include "platform/files.h"
 
@@ -72,8 +85,16 @@ class FreshDataCopy {
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "miltea-autoplay: " << problem << "\n"
-            << "usage: miltea-autoplay --data DIR --route FILE --out FILE [--seed N] [--attempts N]\n";
+            << "usage: miltea-autoplay --data DIR --route FILE --out FILE [--seed N] [--attempts N]\n"
+            << "       miltea-autoplay --data DIR --fights KEYFILE [--seeds N] [--fight NAME] [--need WINS]\n";
   std::exit(2);
+}
+
+// A whole number of at most nine digits, or the usage.
+std::uint64_t Number(const std::string& option, const std::string& value) {
+  if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos)
+    Usage(option + " needs a whole number, not \"" + value + "\"");
+  return std::stoull(value);
 }
 
 void Run(Player& player, const std::string& command, std::istringstream& args) {
@@ -162,10 +183,51 @@ Attempt Follow(const std::string& route_file, const std::vector<RouteStep>& step
   return attempt;
 }
 
+struct FightOptions {
+  std::string key_file;
+  int seeds = 10;
+  std::string only;
+  int need = -1;  // wins needed of the seeds; 8 in 10 when not given
+};
+
+int RunFights(const FightOptions& options) {
+  using miltea::autoplay::kBossFights;
+  const int need = options.need >= 0 ? options.need : (options.seeds * 8 + 9) / 10;
+  bool all_passed = true, any = false;
+  std::cout << "fight     wins  mean ticks  mean hit points lost (of the wins)\n";
+  for (const miltea::autoplay::BossFight& fight : kBossFights) {
+    if (!options.only.empty() && fight.name != options.only) continue;
+    any = true;
+    int wins = 0;
+    double ticks = 0, lost = 0;
+    std::string failures;
+    for (int seed = 1; seed <= options.seeds; ++seed) {
+      const miltea::autoplay::FightResult result = miltea::autoplay::FightOnce(options.key_file, fight, seed);
+      if (result.won) {
+        ++wins;
+        ticks += result.ticks;
+        lost += result.hit_points_lost;
+      } else {
+        failures += "  seed " + std::to_string(seed) + ": " + result.how + " at tick " +
+                    std::to_string(result.ticks) + "\n";
+      }
+    }
+    char line[128];
+    std::snprintf(line, sizeof line, "%-8s %2d/%-2d  %10.0f  %5.1f\n", std::string(fight.name).c_str(), wins,
+                  options.seeds, wins ? ticks / wins : 0.0, wins ? lost / wins : 0.0);
+    std::cout << line << failures << std::flush;
+    if (wins < need) all_passed = false;
+  }
+  if (!any) Usage("no fight is called " + options.only);
+  if (!all_passed) std::cerr << "miltea-autoplay: a fight was won on fewer than " << need << " seeds\n";
+  return all_passed ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string data_dir = ".", route_file, out_file;
+  FightOptions fights;
   std::uint64_t seed = 1;
   int most_attempts = 40;
   for (int i = 1; i < argc; ++i) {
@@ -175,9 +237,24 @@ int main(int argc, char** argv) {
     if (option == "--data") data_dir = value;
     else if (option == "--route") route_file = value;
     else if (option == "--out") out_file = value;
-    else if (option == "--seed") seed = std::stoull(value);
-    else if (option == "--attempts") most_attempts = std::stoi(value);
+    else if (option == "--seed") seed = Number(option, value);
+    else if (option == "--attempts") most_attempts = static_cast<int>(Number(option, value));
+    else if (option == "--fights") fights.key_file = std::filesystem::absolute(value).string();
+    else if (option == "--seeds") fights.seeds = static_cast<int>(Number(option, value));
+    else if (option == "--fight") fights.only = value;
+    else if (option == "--need") fights.need = static_cast<int>(Number(option, value));
     else Usage("unknown option " + option);
+  }
+  if (!fights.key_file.empty()) {
+    if (fights.seeds < 1) Usage("--seeds needs a number above 0");
+    std::unique_ptr<FreshDataCopy> data;
+    try {
+      data = std::make_unique<FreshDataCopy>(data_dir);
+      return RunFights(fights);
+    } catch (const std::exception& e) {
+      std::cerr << "miltea-autoplay: " << e.what() << "\n";
+      return 1;
+    }
   }
   if (route_file.empty() || out_file.empty()) Usage("--route and --out are required");
   std::vector<RouteStep> steps = ReadRoute(route_file);

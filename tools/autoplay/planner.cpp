@@ -1,6 +1,9 @@
 #include "autoplay/planner.h"
 
+#include "autoplay/room_map.h"
+
 #include <deque>
+#include <iterator>
 #include <unordered_map>
 
 #include "creatures/kinds.h"
@@ -23,10 +26,9 @@ const Pad kMoves[] = {
     {.right = true, .z = true},
 };
 
-std::uint64_t Key(const HeroPlace& p) {
-  auto u = [](std::int32_t v) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)); };
-  return (u(p.room_x) << 48) | (u(p.room_y) << 40) | (u(p.x) << 24) | (u(p.y) << 8) | u(p.jump);
-}
+static_assert(std::size(kMoves) == RoomMap::kMoves, "a room map keeps where each move leads");
+
+std::uint64_t Key(const HeroPlace& p) { return p.Key(); }
 
 }  // namespace
 
@@ -140,6 +142,28 @@ std::optional<std::vector<PlanStep>> Planner::Plan(const Game& real,
     }
   }
   return std::nullopt;
+}
+
+RoomMap Planner::MapRoom(const Game& real) {
+  TakeContext(real);
+  RoomMap map;
+  const HeroPlace start = HeroPlace::Of(real);
+  std::deque<int> queue{map.Add(start)};
+  while (!queue.empty()) {
+    const int here = queue.front();
+    queue.pop_front();
+    const HeroPlace from = map.places()[here];
+    for (int move = 0; move < RoomMap::kMoves; ++move) {
+      HeroPlace next;
+      if (Move(from, kMoves[move], &next) != Outcome::Moved) continue;
+      if (next.room_x != start.room_x || next.room_y != start.room_y) continue;
+      const std::size_t known = map.places().size();
+      const int there = map.Add(next);
+      map.Link(here, move, there);
+      if (map.places().size() > known) queue.push_back(there);
+    }
+  }
+  return map;
 }
 
 std::string Planner::ReachedRooms() const {

@@ -26,12 +26,19 @@ struct HeroPlace {
   static HeroPlace Of(const Game& g) { return {g.RoomX, g.RoomY, g.HeroX, g.HeroY, g.JumpState}; }
   // On the ground, a ladder or in water: where a jump, a talk or a doorway can start.
   bool Standing() const { return jump == 0 || jump == 1; }
+  // One number for the place, for looking it up.
+  std::uint64_t Key() const {
+    auto u = [](std::int32_t v) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)); };
+    return (u(room_x) << 48) | (u(room_y) << 40) | (u(x) << 24) | (u(y) << 8) | u(jump);
+  }
 };
 
 struct PlanStep {
   Pad pad;
   HeroPlace after;
 };
+
+class RoomMap;
 
 class Planner {
  public:
@@ -46,6 +53,9 @@ class Planner {
   std::optional<std::vector<PlanStep>> Plan(const Game& real, const std::function<bool(const HeroPlace&)>& goal,
                                             bool through_doors = false, bool stay_in_room = false,
                                             const Avoid& avoid = nullptr);
+  // Every place the hero can reach in the room he stands in, and where each
+  // move leads (doors stay shut, edges and doorways lead nowhere).
+  RoomMap MapRoom(const Game& real);
   // The rooms the last search reached, "(x, y) (x, y) ...": what a route
   // that found no way can still get to.
   std::string ReachedRooms() const;

@@ -1287,15 +1287,6 @@ def _(c):
         c.hline(8, 23, y + 3, '1')
 
 
-@tile_def(196, 'ladder_metal', 'iron ladder on dark bricks (ladder)')
-def _(c):
-    bricks(c, 16, 8, 'f', 'g', '1', '1', seed=71, speckle='1')
-    ladder_rails(c, ('k', 'm', 'o'))
-    for x0 in (7, 24):
-        for y in range(5, 32, 8):
-            c.set(x0, y, 'n')
-
-
 @tile_def(197, 'water_surface', 'water surface under the sky (swimmable water)')
 def _(c):
     sky(c)
@@ -1595,6 +1586,13 @@ def message_panel():
         c.set(x + 1, y + 1, 'l')
         c.set(x + 2, y + 2, '5')
     return c
+
+
+# ================================================================ the boss rooms' own tiles
+
+import boss_rooms_art  # noqa: E402
+
+boss_rooms_art.register(tile_def)
 
 
 # ================================================================ writing
