@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/canvas.h"
+#include "gfx/freetype_text.h"
 #include "gfx/shift_jis.h"
 #include "language/words.h"
 
@@ -56,7 +57,7 @@ std::vector<Place> Places(const Words& w) {
 
 class WordsTest : public ::testing::TestWithParam<Language> {
  protected:
-  TextRenderer text_;
+  FreeTypeText text_{FindGameFonts()};
 };
 
 // A character code page 932 lacks would be drawn as "?" (a byte no
