@@ -33,11 +33,12 @@ TEST(PictureOnScreenTest, TheWindowAtScaleTwoShowsTheTitleExactlyAsTheGameDrewIt
   std::ofstream(folder + "/title.keys") << kTitleKeys;
   const std::string probe = MILTEA_X11_PROBE;
   const std::string grab = folder + "/window.raw";
+  // In Japanese, as the simulator is: the window would follow the desktop's language.
   // Grabbed twice, 2 s apart, well after tick 21 even on a busy machine:
   // the second grab sees a window that has had nothing new to show since.
   const std::string script =
       "HOME=" + folder + " XDG_CONFIG_HOME=" + folder + " SDL_AUDIODRIVER=dummy " + MILTEA_GAME +
-      " --data-dir " + MILTEA_DATA_DIR + " --scale 2 --play " + folder + "/title.keys & game=$!; " + probe +
+      " --data-dir " + MILTEA_DATA_DIR + " --lang ja --scale 2 --play " + folder + "/title.keys & game=$!; " + probe +
       " wait 1024 768 60 || { kill -9 $game; exit 11; }; sleep 12; " + probe + " grab 1024 768 " + grab +
       ".1; sleep 2; " + probe + " grab 1024 768 " + grab + "; kill $game; wait $game; exit 0";
   const int raw = std::system(("timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + script + "' >" +
