@@ -1,7 +1,7 @@
 #!/bin/sh
 # What the game in its window costs the machine, beside the least a program
 # showing the same picture through SDL costs (build/sdl-floor), all under one
-# virtual X display (Xvfb, on a display number found free):
+# virtual X display (Xvfb, by tools/with_xvfb.sh):
 #   floor-clear    sdl-floor clearing and presenting an empty 1024x768 window
 #   floor-texture  sdl-floor uploading a 512x384 picture and showing it at 2x
 #   title          the game from 20 s after its start (the title menu, still)
@@ -16,6 +16,7 @@
 #   SCALING=1 tools/measure_window.sh   only the ways of scaling, in sdl-floor
 # CPU figures are per cent of one core; the audio thread is SDL's "SDLAudioP".
 set -eu
+[ -n "${MILTEA_XVFB:-}" ] || exec "$(dirname "$0")/with_xvfb.sh" 1920x1080 "$0" "$@"
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-30}
@@ -25,24 +26,14 @@ data=${DATA:-$build/data}
 keys=$here/bench/sim_play.keys
 hz=$(getconf CLK_TCK)
 
-display=
-for n in $(seq 91 140); do
-  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
 scratch=$(mktemp -d)
-Xvfb :$display -screen 0 1920x1080x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
 pid=
 cleanup() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
-export DISPLAY=:$display
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
 export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 

@@ -16,6 +16,7 @@
 #include "app/key_recorder.h"
 #include "app/simulator.h"
 #include "platform/keys.h"
+#include "support/virtual_display.h"
 
 namespace miltea {
 namespace {
@@ -53,10 +54,7 @@ class ScratchHome {
   std::string path_;
 };
 
-// The X11 probe is built only where X11 was found.
-bool HaveXvfb() {
-  return Shell("command -v xvfb-run >/dev/null") == 0 && !std::string(MILTEA_X11_PROBE).empty();
-}
+bool HaveXvfb() { return testing::HaveVirtualDisplay(); }
 
 // Starts COMMAND under a virtual X display, waits for the 512x384 game
 // window, lets it run SECONDS more and closes it as the title bar's button
@@ -67,7 +65,7 @@ int RunInWindow(const std::string& command, int seconds, const std::string& log)
                        std::to_string(seconds) + "; for i in $(seq 40); do " + probe +
                        " close 2; sleep 0.5; kill -0 $game 2>/dev/null || break; done; "
                        "kill -0 $game 2>/dev/null && { kill -9 $game; exit 13; }; wait $game; exit $?";
-  return Shell("timeout -k 5 120 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '" + script + "' >" + log + " 2>&1");
+  return testing::RunOnVirtualDisplay("1024x768", script, log);
 }
 
 TEST(DesktopTest, WithoutADisplayTheGameSaysSoAndEnds) {
@@ -109,7 +107,7 @@ void ExpectTheSimulatorReachesTheRecordedState(const std::string& recording) {
 }
 
 TEST(DesktopTest, ASessionRecordedInTheWindowReplaysInTheSimulator) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run or the X11 probe is missing";
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
   ScratchHome home;
   const std::string dir = home.path();
   // Played keys: through the intro and the title into the first room.
@@ -136,7 +134,7 @@ TEST(DesktopTest, ASessionRecordedInTheWindowReplaysInTheSimulator) {
 // Short taps, as a player taps: each one pressed and let go between two ticks
 // must reach the game, and the recording holds what the game saw.
 TEST(DesktopTest, EveryShortTapArrivesTheTitleShowsNotesAndEscThenCtrlQEnd) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
   if (Shell("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool is not installed (./run installs it)";
   ScratchHome home;
   const std::string dir = home.path();
@@ -154,8 +152,7 @@ TEST(DesktopTest, EveryShortTapArrivesTheTitleShowsNotesAndEscThenCtrlQEnd) {
       "xdotool key Escape; sleep 0.5; xdotool key x; sleep 0.3; kill -0 $game || exit 14; "
       "xdotool key ctrl+q; for i in $(seq 20); do sleep 0.25; kill -0 $game 2>/dev/null || break; done; "
       "kill -0 $game 2>/dev/null && { kill -9 $game; exit 13; }; wait $game; exit $?";
-  const int status = Shell("timeout -k 5 120 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '" + script + "' >" +
-                           dir + "/log 2>&1");
+  const int status = testing::RunOnVirtualDisplay("1024x768", script, dir + "/log");
   ASSERT_EQ(status, 0) << "14: Esc then X ended the game; 13: Ctrl+Q did not\n" << Read(dir + "/log");
   EXPECT_EQ(Read(dir + "/title"), "ミルテア — 音楽 80%\n") << "the note reaches the window manager";
 
@@ -211,7 +208,7 @@ TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAny
               0);
   }
 
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run or the X11 probe is missing";
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
   // Started from a folder that holds nothing of the game.
   int status = RunInWindow("cd " + home.path() + " && " + home.Env() + prefix + "/bin/miltea", 1,
                            home.path() + "/game.log");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/simulator.h"
+#include "support/virtual_display.h"
 
 namespace miltea {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 constexpr const char* kTitleKeys = "seed 1\n1 -\n20 Z\n22 -\n";
 
 TEST(PictureOnScreenTest, TheWindowAtScaleTwoShowsTheTitleExactlyAsTheGameDrewIt) {
-  if (std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!testing::HaveVirtualDisplay()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
   GameFolders folders;
   folders.data = MILTEA_DATA_DIR;
   Simulator sim(KeyScript::Parse(kTitleKeys), 1, folders);
@@ -41,10 +42,8 @@ TEST(PictureOnScreenTest, TheWindowAtScaleTwoShowsTheTitleExactlyAsTheGameDrewIt
       " --data-dir " + MILTEA_DATA_DIR + " --lang ja --scale 2 --play " + folder + "/title.keys & game=$!; " + probe +
       " wait 1024 768 60 || { kill -9 $game; exit 11; }; sleep 12; " + probe + " grab 1024 768 " + grab +
       ".1; sleep 2; " + probe + " grab 1024 768 " + grab + "; kill $game; wait $game; exit 0";
-  const int raw = std::system(("timeout -k 5 120 xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + script + "' >" +
-                               folder + "/log 2>&1")
-                                  .c_str());
-  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "see " << folder << "/log";
+  const int status = testing::RunOnVirtualDisplay("1280x1024", script, folder + "/log");
+  ASSERT_EQ(status, 0) << testing::ReadLog(folder + "/log");
 
   std::ifstream in(grab, std::ios::binary);
   std::vector<std::uint32_t> shown(1024 * 768);

@@ -11,18 +11,13 @@
 #include <thread>
 
 #include "support/data_dir.h"
+#include "support/virtual_display.h"
 
 namespace miltea {
 namespace {
 
-int Shell(const std::string& cmd) {
-  int raw = std::system(cmd.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
 TEST(WindowTest, SplashThenGameWindowThenCloseEndsWithStatusZero) {
-  if (Shell("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  if (std::string(MILTEA_X11_PROBE).empty()) GTEST_SKIP() << "built without X11";
+  if (!testing::HaveVirtualDisplay()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
   testing::DataDir data;
   // One script under one X server: start the game, watch its windows, close it.
   std::string probe = MILTEA_X11_PROBE;
@@ -36,13 +31,14 @@ TEST(WindowTest, SplashThenGameWindowThenCloseEndsWithStatusZero) {
       "for i in $(seq 40); do " + probe + " close 2; sleep 0.5; kill -0 $game 2>/dev/null || break; done; " +
       "kill -0 $game 2>/dev/null && { kill -9 $game; exit 13; }; " +
       "wait $game; exit $?";
-  int status = Shell("timeout -k 5 120 xvfb-run -a -s '-screen 0 1024x768x24' sh -c '" + script +
-                     "' >window.log 2>&1");
-  EXPECT_NE(status, 11) << "no 400x150 splash";
-  EXPECT_NE(status, 12) << "no 512x384 game window";
-  EXPECT_NE(status, 13) << "the game did not close when asked";
-  EXPECT_NE(status, 124) << "the test timed out";
-  EXPECT_EQ(status, 0) << "the game did not end with status 0";
+  const int status = testing::RunOnVirtualDisplay("1024x768", script, "window.log");
+  const std::string log = testing::ReadLog("window.log");
+  EXPECT_NE(status, 11) << "no 400x150 splash\n" << log;
+  EXPECT_NE(status, 12) << "no 512x384 game window\n" << log;
+  EXPECT_NE(status, 13) << "the game did not close when asked\n" << log;
+  EXPECT_NE(status, 124) << "the test timed out\n" << log;
+  EXPECT_NE(status, 125) << "no virtual display\n" << log;
+  EXPECT_EQ(status, 0) << "the game did not end with status 0\n" << log;
 }
 
 }  // namespace
