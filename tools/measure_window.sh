@@ -14,6 +14,7 @@
 #   tools/measure_window.sh [BUILD] [SECONDS] [RUNS]
 #   GAME=other/miltea DATA=other/data tools/measure_window.sh   another build of the game
 #   SCALING=1 tools/measure_window.sh   only the ways of scaling, in sdl-floor
+#   ONLY="title play" tools/measure_window.sh   only those of the four, no first window
 # CPU figures are per cent of one core; the audio thread is SDL's "SDLAudioP".
 set -eu
 [ -n "${MILTEA_XVFB:-}" ] || exec "$(dirname "$0")/with_xvfb.sh" 1920x1080 "$0" "$@"
@@ -76,13 +77,15 @@ if [ "${SCALING:-}" = 1 ]; then
   done
   exit 0
 fi
+wanted() { case " ${ONLY:-floor-clear floor-texture title play} " in *" $1 "*) return 0 ;; esac; return 1; }
 for run in $(seq "$runs"); do
   echo "run $run"
-  measure floor-clear 2 "$build/sdl-floor" clear $((seconds + 5))
-  measure floor-texture 2 "$build/sdl-floor" texture 2 $((seconds + 5))
-  measure title 20 "$game" --data-dir "$data" --scale 2
-  measure play 5 "$game" --data-dir "$data" --scale 2 --play "$keys"
+  wanted floor-clear && measure floor-clear 2 "$build/sdl-floor" clear $((seconds + 5))
+  wanted floor-texture && measure floor-texture 2 "$build/sdl-floor" texture 2 $((seconds + 5))
+  wanted title && measure title 20 "$game" --data-dir "$data" --scale 2
+  wanted play && measure play 5 "$game" --data-dir "$data" --scale 2 --play "$keys"
 done
+[ -z "${ONLY:-}" ] || exit 0
 echo 'first window:'
 for _ in 1 2 3 4 5; do
   "$build/first-window" "$game" --data-dir "$data" --scale 2 2>/dev/null

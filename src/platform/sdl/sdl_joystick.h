@@ -58,6 +58,7 @@ class SdlJoystick {
   // loop's clock; returns the milliseconds until the next poll is due
   // (-1 while polling is off).
   int PollIfDue(std::uint64_t now_ms);
+  int PollIntervalMs() const { return joystick_.PollTimer.Interval; }
   // A pad was plugged in: polling starts if it had not.
   void DeviceAdded();
   std::uint8_t GetState(int input) const { return joystick_.GetState(input); }

@@ -300,9 +300,12 @@ const TextRenderer& SdlPlatform::Text() {
 std::uint64_t SdlPlatform::NowMs() { return SDL_GetTicks64(); }
 
 bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests) {
-  // The joystick is polled on its own timer, between ticks.
-  int joy_wait = joystick_ ? joystick_->PollIfDue(NowMs()) : -1;
-  if (joy_wait >= 0 && joy_wait < wait_ms) wait_ms = joy_wait;
+  // The joystick is polled on its own timer, between ticks. A poll that falls
+  // due before the wakeup the next tick makes anyway waits for it (and so
+  // reads the pad just before that tick) rather than waking the game once
+  // more: it is never more than one poll interval late.
+  const int joy_wait = joystick_ ? joystick_->PollIfDue(NowMs()) : -1;
+  if (joy_wait >= 0 && joy_wait + joystick_->PollIntervalMs() < wait_ms) wait_ms = joy_wait;
   // What LatchKeys found waiting is answered now, without waiting more.
   if (closed_ || repaint_ || !(pending_ == WindowRequests{})) wait_ms = 0;
   SDL_Event event;
@@ -311,6 +314,7 @@ bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowReque
     Handle(event);
     got = SDL_PollEvent(&event) != 0;
   }
+  if (joystick_) joystick_->PollIfDue(NowMs());
   if (repaint_) {
     repaint_ = false;
     Render(fallback);
