@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "gfx/shift_jis.h"
+#include "support/utf8.h"
 
 namespace miltea {
 namespace {
@@ -62,25 +63,6 @@ std::u32string FromUtf32(const std::string& raw) {
   return out;
 }
 
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 63));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | ((c >> 6) & 63));
-    out += static_cast<char>(0x80 | (c & 63));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | ((c >> 12) & 63));
-    out += static_cast<char>(0x80 | ((c >> 6) & 63));
-    out += static_cast<char>(0x80 | (c & 63));
-  }
-  return out;
-}
 
 TEST(Cp932TableTest, EveryTwoByteStringReadsAsTheSystemConverterReadsIt) {
   SystemConverter system("UTF-32LE", "CP932");
@@ -105,7 +87,7 @@ TEST(Cp932TableTest, EveryCharacterWritesAsTheSystemConverterWritesIt) {
   int different = 0;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    const std::string utf8 = Utf8(c);
+    const std::string utf8 = testing::Utf8(c);
     if (EncodeShiftJis(utf8) != system.Convert(utf8, "?") && ++different <= 10)
       ADD_FAILURE() << std::hex << "U+" << static_cast<unsigned>(c);
   }

@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/shift_jis.h"
 #include "gfx/freetype_text.h"
+#include "support/utf8.h"
 
 namespace miltea {
 namespace {
@@ -47,20 +48,6 @@ TEST(Cp932TextTest, AByteThatIsNoCharacterIsOneMarkAndTheLineGoesOn) {
   for (const Case& c : cases) EXPECT_EQ(DecodeShiftJis(c.bytes), c.text);
 }
 
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 63));
-  } else {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | ((c >> 6) & 63));
-    out += static_cast<char>(0x80 | (c & 63));
-  }
-  return out;
-}
 
 // Draws the line and, on a second picture, each character it should hold at
 // the pen position the line gives it: the two match when nothing was lost,
@@ -73,7 +60,7 @@ void ExpectDrawnWhole(const TextRenderer& text, const std::string& line, const s
   whole.TextOut(4, 4, line);
   int pen = 4;
   for (char32_t c : expected) {
-    std::string one = EncodeShiftJis(Utf8(c));
+    std::string one = EncodeShiftJis(testing::Utf8(c));
     pieces.TextOut(pen, 4, one);
     pen += text.Measure(font, one).width;
   }
