@@ -7,10 +7,13 @@
 #
 #   .ci/core_cross_compile.sh [mingw|emcc]...   (both when none is named)
 #
-# Each system's own implementations live in src/platform/<system>/; a
-# compiler takes the ones its system's build would choose: MinGW the
-# windows/ ones, emscripten the web/ ones or else the posix/ ones (the
-# browser's C library is a POSIX one), both the font folder.
+# Each system's own implementations live in folders of src/platform/; a
+# compiler takes the ones its system's build would choose (CMakeLists.txt,
+# MILTEA_OS_FOLDERS): MinGW the windows/ ones; emscripten the posix/ ones
+# with the web/ ones over them (the browser's C library is a POSIX one), a
+# web/ file taking the place of the posix/ file of the same name, and the font
+# folder of the other POSIX systems. Warnings are errors, as in the native
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,17 +58,23 @@ fi
 # they are portable, and nothing else of Linux's may leak in.
 mkdir -p "$work/include"
 ln -s /usr/include/freetype2/ft2build.h /usr/include/freetype2/freetype /usr/include/xxhash.h \
-  /usr/include/png.h /usr/include/pngconf.h /usr/include/pnglibconf.h "$work/include/"
+  /usr/include/xxh3.h /usr/include/xxh_x86dispatch.h /usr/include/png.h /usr/include/pngconf.h /usr/include/pnglibconf.h "$work/include/"
 
 sources_for() {
   local system_dirs=$1
   find src -name '*.cpp' |
     grep -Ev '^src/platform/(sdl|linux|posix|windows|web|font_folder)/|^src/app/(main|game_window[^/]*)\.cpp$' |
     sort
-  local dir
+  # A later folder's file takes the place of an earlier one's of the same name.
+  declare -A chosen=()
+  local dir source
   for dir in $system_dirs; do
-    [ -d "src/platform/$dir" ] && find "src/platform/$dir" -name '*.cpp' | sort
+    [ -d "src/platform/$dir" ] || continue
+    for source in $(find "src/platform/$dir" -maxdepth 1 -name '*.cpp' | sort); do
+      chosen[$(basename "$source")]=$source
+    done
   done
+  ((${#chosen[@]})) && printf '%s\n' "${chosen[@]}" | sort
   find "$generated" -name '*.cpp' | sort
 }
 
@@ -89,19 +98,18 @@ compile_all() {
   echo "$name: all $count core files compile"
 }
 
-flags=(-std=c++20 -Wall -Wextra -Isrc -I"$work/include" -DMILTEA_FONT_FOLDER='"fonts"'
+flags=(-std=c++20 -Wall -Wextra -Werror -Isrc -I"$work/include" -DMILTEA_FONT_FOLDER='"fonts"'
   -DMILTEA_VERSION='"0"')
 status=0
 for compiler in "${compilers[@]}"; do
   case "$compiler" in
     mingw)
-      compile_all mingw "windows font_folder" x86_64-w64-mingw32-g++-posix "${flags[@]}" || status=1
+      compile_all mingw windows x86_64-w64-mingw32-g++-posix "${flags[@]}" || status=1
       ;;
     emcc)
-      web=posix
-      [ -d src/platform/web ] && web=web
+      # Debian's emcc finds its JavaScript helpers (acorn) only here.
       export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-      compile_all emcc "$web font_folder" emcc "${flags[@]}" || status=1
+      compile_all emcc "posix web font_folder" emcc "${flags[@]}" || status=1
       ;;
     *)
       echo "usage: .ci/core_cross_compile.sh [mingw|emcc]..." >&2

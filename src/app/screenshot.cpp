@@ -1,17 +1,16 @@
 #include "app/screenshot.h"
 
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 
 #include "app/user_folders.h"
 #include "gfx/png_writer.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 
 namespace miltea {
 
 std::string TakeScreenshot(const Picture& picture, const std::string& folder) {
-  namespace fs = std::filesystem;
   std::string why;
   if (folder.empty()) {
     std::cerr << "miltea: no screenshot: there is no pictures folder ($HOME is not set)\n";
@@ -21,20 +20,26 @@ std::string TakeScreenshot(const Picture& picture, const std::string& folder) {
     std::cerr << "miltea: no screenshot: " << why << "\n";
     return "";
   }
-  std::error_code ec;
   std::time_t now = std::time(nullptr);
+  // The game has one thread: std::localtime's shared result is safe to copy.
   std::tm local{};
-  localtime_r(&now, &local);
-  std::string name = ScreenshotName(local);
-  std::string path = folder + "/" + name;
-  for (int n = 2; fs::exists(path, ec); ++n)
-    path = folder + "/" + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".png";
+  if (const std::tm* t = std::localtime(&now)) local = *t;
+  const std::string first = ScreenshotName(local);
+  std::string name = first;
+  // Anything already at a name, even what cannot be read, keeps it.
+  auto taken = [](const std::string& path) {
+    std::string why;
+    return ReadFileStart(path, 0, &why) || why != kFileIsMissing;
+  };
+  for (int n = 2; taken(InFolder(folder, name)); ++n)
+    name = first.substr(0, first.size() - 4) + "-" + std::to_string(n) + ".png";
+  const std::string path = InFolder(folder, name);
   if (!WritePng(path, picture, &why)) {
     std::cerr << "miltea: no screenshot: " << path << ": " << why << "\n";
     return "";
   }
   std::cerr << "miltea: screenshot " << path << "\n";
-  return path.substr(path.rfind('/') + 1);
+  return name;
 }
 
 }  // namespace miltea

@@ -1,18 +1,19 @@
 #include "platform/game_fonts.h"
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
+
+#include "platform/files.h"
+#include "platform/folders.h"
 
 namespace miltea {
 
 GameFonts GameFontsIn(const std::string& folder) {
+  // Through the system's own file calls, which take any UTF-8 path.
   auto file = [&](const char* name) {
-    std::filesystem::path path = std::filesystem::path(folder) / name;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-      throw std::runtime_error("font file \"" + path.string() + "\" not found");
-    return path.string();
+    std::string path = InFolder(folder, name);
+    std::string why;
+    if (!ReadFileStart(path, 0, &why)) throw std::runtime_error("font file \"" + path + "\" not found (" + why + ")");
+    return path;
   };
   return GameFonts{file("ipagp.ttf"), file("ipag.ttf")};
 }

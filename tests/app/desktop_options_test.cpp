@@ -8,13 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/screenshot.h"
 #include "app/settings.h"
 #include "app/user_folders.h"
+#include "gfx/picture.h"
 #include "platform/posix/xdg_folders.h"
 #include "platform/window_scale.h"
+#include "support/data_dir.h"
 
 namespace miltea {
 namespace {
@@ -338,6 +342,25 @@ TEST(UserFoldersTest, SavesConfigAndPicturesFollowTheXdgConventions) {
   t.tm_min = 3;
   t.tm_sec = 7;
   EXPECT_EQ(ScreenshotName(t), "miltea-2024-05-01-090307.png");
+}
+
+// Screenshots taken within one second each get a name of their own in a
+// folder made for them, and the name handed back is the file's.
+TEST(ScreenshotTest, ShotsInOneSecondKeepApartInAFolderMadeForThem) {
+  testing::DataDir scratch;
+  const std::string folder = scratch.path() + "/Pictures/new";
+  Picture frame(8, 4, 0x336699);
+  std::vector<std::string> names;
+  for (int shot = 0; shot < 3; ++shot) names.push_back(TakeScreenshot(frame, folder));
+  for (const std::string& name : names) {
+    ASSERT_TRUE(IsScreenshotName(name)) << name;
+    std::ifstream file(folder + "/" + name, std::ios::binary);
+    std::string head(4, '\0');
+    file.read(head.data(), 4);
+    EXPECT_EQ(head, "\x89PNG") << name;
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
 }
 
 }  // namespace

@@ -16,8 +16,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <climits>
 #include <cstring>
+
+#include "platform/posix/folder_flush.h"
+#include "platform/temporary_file_name.h"
 
 namespace miltea {
 
@@ -110,16 +113,6 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Flushes a folder's list of names, so a file renamed into it stays renamed
-// after a power cut. A file system that cannot flush a folder still has the
-// file; there is nothing more to do then.
-void FlushFolder(const std::string& folder) {
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return;
-  ::fsync(dir);
-  ::close(dir);
-}
-
 constexpr std::size_t kWriteChunk = 64 * 1024;
 
 }  // namespace
@@ -135,7 +128,7 @@ std::optional<std::string> ReadFileStart(const std::string& path, std::size_t by
 }
 
 std::string TemporaryFileFor(const std::string& path) {
-  return path + "." + std::to_string(::getpid()) + ".tmp";
+  return TemporaryFileName(path, static_cast<unsigned long>(::getpid()));
 }
 
 FileReplacement::~FileReplacement() {
@@ -278,16 +271,10 @@ void RemoveStaleTemporaryFiles(const std::string& folder,
   const pid_t self = ::getpid();
   while (const dirent* entry = ::readdir(dir)) {
     std::string_view name = entry->d_name;
-    // "<target>.<pid>.tmp"
-    if (!name.ends_with(".tmp")) continue;
-    std::string_view rest = name.substr(0, name.size() - 4);
-    std::size_t dot = rest.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) continue;
-    std::string_view digits = rest.substr(dot + 1), target = rest.substr(0, dot);
-    pid_t pid = 0;
-    auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (digits.empty() || err != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
-    if (pid == self || !ours(target)) continue;
+    std::optional<TemporaryFileOwner> owner = TemporaryFileOwnerOf(name);
+    if (!owner || owner->process > static_cast<unsigned long>(INT_MAX)) continue;
+    const pid_t pid = static_cast<pid_t>(owner->process);
+    if (pid == self || !ours(owner->target)) continue;
     if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its process lives on
     std::string path = (folder.empty() ? std::string() : folder + "/") + std::string(name);
     struct stat st;

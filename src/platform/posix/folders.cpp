@@ -12,15 +12,6 @@
 
 namespace miltea {
 
-std::string InFolder(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-std::string AbsolutePath(const std::string& folder, const std::string& path) {
-  return path.empty() || path[0] == '/' ? path : InFolder(folder, path);
-}
-
 PlayerFolders FindPlayerFolders() {
   const char* home = std::getenv("HOME");
   const char* config_home = std::getenv("XDG_CONFIG_HOME");

@@ -1,0 +1,15 @@
+// How paths are put together on a POSIX system.
+#include "platform/folders.h"
+
+namespace miltea {
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string AbsolutePath(const std::string& folder, const std::string& path) {
+  return path.empty() || path[0] == '/' ? path : InFolder(folder, path);
+}
+
+}  // namespace miltea

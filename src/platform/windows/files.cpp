@@ -1,0 +1,434 @@
+// The files of platform/files.h on Windows, through the wide file calls so
+// that any UTF-8 path works, and always in binary: a save, a settings file or
+// a trace has the same bytes here as on any other system.
+//
+// A replacement's temporary file is made with CREATE_NEW, so it is always a
+// new file of this process. It is opened sharing deletion, so a recording
+// can take its target's name while it is still being written, and it takes
+// the name with MoveFileExW(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH):
+// Windows' rename refuses an existing target, and write-through returns only
+// once the new name is on the disk.
+#include "platform/files.h"
+
+#include <algorithm>
+
+#include "platform/folders.h"
+#include "platform/temporary_file_name.h"
+#include "platform/windows/wide_text.h"
+#include "platform/windows/windows_api.h"
+
+namespace miltea {
+
+namespace {
+
+using windows::ErrorText;
+using windows::Widen;
+
+std::string LastErrorText() { return ErrorText(GetLastError()); }
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+
+HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+std::string KindOfAttributes(DWORD attributes) {
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return "it is a symbolic link, not a file";
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "it is a folder, not a file";
+  return "";
+}
+
+// Why the file open as `file` cannot be read as a data file, or "" when it
+// is a plain file on a disk (not a pipe, a console or a device).
+std::string NotARegularFile(HANDLE file) {
+  switch (GetFileType(file)) {
+    case FILE_TYPE_DISK: break;
+    case FILE_TYPE_PIPE: return "it is a pipe, not a file";
+    case FILE_TYPE_CHAR: return "it is a device, not a file";
+    default: return "it is not a regular file";
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) return "it cannot be examined: " + LastErrorText();
+  return KindOfAttributes(info.dwFileAttributes);
+}
+
+bool ReadUpTo(HANDLE file, std::size_t limit, std::string& out) {
+  out.clear();
+  char buffer[65536];
+  while (out.size() < limit) {
+    DWORD want = static_cast<DWORD>(std::min(sizeof buffer, limit - out.size()));
+    DWORD got = 0;
+    if (!ReadFile(file, buffer, want, &got, nullptr)) return false;
+    if (got == 0) break;
+    out.append(buffer, got);
+  }
+  return true;
+}
+
+bool WriteAll(HANDLE file, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes, chunk, &written, nullptr)) return false;
+    if (written == 0) {
+      SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
+    bytes += written;
+    size -= written;
+  }
+  return true;
+}
+
+std::optional<std::string> Read(const std::string& path, std::size_t limit, bool longer_is_refused,
+                                std::string* why, ReadRules rules) {
+  auto refuse = [&](std::string reason) -> std::optional<std::string> {
+    if (why != nullptr) *why = std::move(reason);
+    return std::nullopt;
+  };
+  const std::wstring wide = Widen(path);
+  // A folder cannot be opened as a file at all: say so rather than Windows'
+  // "access is denied".
+  if (DWORD attributes = GetFileAttributesW(wide.c_str()); attributes != INVALID_FILE_ATTRIBUTES &&
+                                                           (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return refuse("it is a folder, not a file");
+  // With FILE_FLAG_OPEN_REPARSE_POINT a link is opened as itself, and then
+  // refused, instead of being followed.
+  const DWORD access = GENERIC_READ | (rules.must_be_writable ? GENERIC_WRITE : 0);
+  const DWORD flags = FILE_ATTRIBUTE_NORMAL | (rules.refuse_links ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+  HANDLE file = CreateFileW(wide.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, flags, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    return refuse(IsMissing(error) ? kFileIsMissing : ErrorText(error));
+  }
+  std::string problem = NotARegularFile(file);
+  std::string bytes;
+  // One byte past the bound tells a file that is too long, even one that
+  // grows while it is read.
+  if (problem.empty() && !ReadUpTo(file, longer_is_refused ? limit + 1 : limit, bytes))
+    problem = "it cannot be read: " + LastErrorText();
+  CloseHandle(file);
+  if (!problem.empty()) return refuse(problem);
+  if (longer_is_refused && bytes.size() > limit)
+    return refuse("it is longer than " + std::to_string(limit) + " bytes, far more than such a file holds");
+  return bytes;
+}
+
+// Puts `from` in the place of `to`, replacing it, once the new name is on the disk.
+bool TakePlace(const std::string& from, const std::string& to) {
+  return MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+// Whether process `process` has ended (or never was); one that cannot be
+// asked is taken to live on.
+bool ProcessIsGone(unsigned long process) {
+  HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (handle == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  bool gone = GetExitCodeProcess(handle, &code) && code != STILL_ACTIVE;
+  CloseHandle(handle);
+  return gone;
+}
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// How long the part of `path` is that names a drive or a network share
+// ("C:\", "\\server\share\", "\"), which is there and cannot be made.
+std::size_t RootLength(const std::string& path) {
+  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+    std::size_t separators = 0, at = 2;
+    for (; at < path.size(); ++at)
+      if (IsSeparator(path[at]) && ++separators == 2) break;
+    return at;
+  }
+  if (path.size() >= 2 && path[1] == ':') return path.size() >= 3 && IsSeparator(path[2]) ? 3 : 2;
+  return !path.empty() && IsSeparator(path[0]) ? 1 : 0;
+}
+
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
+}  // namespace
+
+std::optional<std::string> ReadBoundedFile(const std::string& path, std::size_t max_bytes,
+                                           std::string* why, ReadRules rules) {
+  return Read(path, max_bytes, true, why, rules);
+}
+
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t bytes,
+                                         std::string* why, ReadRules rules) {
+  return Read(path, bytes, false, why, rules);
+}
+
+std::string TemporaryFileFor(const std::string& path) { return TemporaryFileName(path, GetCurrentProcessId()); }
+
+FileReplacement::~FileReplacement() {
+  if (in_place_) {
+    std::string ignored;
+    Flush(&ignored);
+    CloseHandle(AsHandle(handle_));
+  } else {
+    Abandon();
+  }
+}
+
+void FileReplacement::Abandon() {
+  if (handle_ >= 0) {
+    CloseHandle(AsHandle(handle_));
+    DeleteFileW(Widen(temp_).c_str());
+  }
+  handle_ = -1;
+  pending_.clear();
+}
+
+bool FileReplacement::Begin(const std::string& path, std::string* why) {
+  Abandon();
+  in_place_ = false;
+  path_ = path;
+  temp_ = TemporaryFileFor(path);
+  auto fail = [&](std::string reason) {
+    if (why != nullptr) *why = std::move(reason);
+    return false;
+  };
+  const std::wstring wide = Widen(temp_);
+  for (int attempt = 0;; ++attempt) {
+    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      handle_ = reinterpret_cast<std::intptr_t>(file);
+      return true;
+    }
+    DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+      return fail(Quoted(temp_) + " cannot be created: " + ErrorText(error));
+    DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      if (IsMissing(GetLastError()) && attempt < 3) continue;  // gone meanwhile: try again
+      return fail(Quoted(temp_) + " cannot be examined: " + LastErrorText());
+    }
+    // A plain file is one an earlier process of the same number left behind:
+    // this process owns the name now. Anything else was put there by someone
+    // else, and nothing is written through it.
+    std::string kind = KindOfAttributes(attributes);
+    if (!kind.empty() || attempt >= 3)
+      return fail(Quoted(temp_) + " is in the way: " + (kind.empty() ? "it stays" : kind) +
+                  "; nothing is written through it");
+    if (!DeleteFileW(wide.c_str()) && !IsMissing(GetLastError()))
+      return fail(Quoted(temp_) + " is in the way and cannot be removed: " + LastErrorText());
+  }
+}
+
+bool FileReplacement::Flush(std::string* why) {
+  if (pending_.empty()) return true;
+  bool ok = WriteAll(AsHandle(handle_), pending_.data(), pending_.size());
+  pending_.clear();
+  if (!ok && why != nullptr) *why = Quoted(path_) + " cannot be written: " + LastErrorText();
+  return ok;
+}
+
+bool FileReplacement::Write(std::string_view bytes, std::string* why) {
+  if (handle_ < 0) {
+    if (why != nullptr) *why = "nothing is open to write to";
+    return false;
+  }
+  if (pending_.size() + bytes.size() <= kWriteChunk) {
+    pending_.append(bytes);
+    return true;
+  }
+  if (!Flush(why)) return false;
+  if (bytes.size() <= kWriteChunk) {
+    pending_.append(bytes);
+    return true;
+  }
+  if (WriteAll(AsHandle(handle_), bytes.data(), bytes.size())) return true;
+  if (why != nullptr) *why = Quoted(path_) + " cannot be written: " + LastErrorText();
+  return false;
+}
+
+bool FileReplacement::PutInPlace(std::string* why) {
+  if (handle_ < 0) {
+    if (why != nullptr) *why = "nothing is open to put in place";
+    return false;
+  }
+  if (in_place_) return true;
+  if (!Flush(why)) {
+    Abandon();
+    return false;
+  }
+  if (!TakePlace(temp_, path_)) {
+    if (why != nullptr) *why = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + LastErrorText();
+    Abandon();
+    return false;
+  }
+  in_place_ = true;
+  return true;
+}
+
+bool FileReplacement::Finish(std::string* why) {
+  if (handle_ < 0) {
+    if (why != nullptr) *why = "nothing is open to finish";
+    return false;
+  }
+  HANDLE file = AsHandle(handle_);
+  handle_ = -1;
+  std::string problem;
+  if (!Flush(&problem)) {
+  } else if (!FlushFileBuffers(file)) {
+    problem = Quoted(path_) + " cannot be flushed to the disk: " + LastErrorText();
+  }
+  if (!CloseHandle(file) && problem.empty()) problem = Quoted(path_) + " cannot be closed: " + LastErrorText();
+  if (in_place_) {
+    in_place_ = false;
+  } else {
+    if (problem.empty() && !TakePlace(temp_, path_))
+      problem = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + LastErrorText();
+    if (!problem.empty()) DeleteFileW(Widen(temp_).c_str());
+  }
+  if (!problem.empty()) {
+    if (why != nullptr) *why = problem;
+    return false;
+  }
+  return true;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
+  FileReplacement file;
+  return file.Begin(path, why) && file.Write(bytes, why) && file.Finish(why);
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder,
+                               const std::function<bool(std::string_view target)>& ours) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Widen(InFolder(folder, "*.tmp")).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  const unsigned long self = GetCurrentProcessId();
+  do {
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    const std::string name = windows::Narrow(found.cFileName);
+    std::optional<TemporaryFileOwner> owner = TemporaryFileOwnerOf(name);
+    if (!owner || owner->process == self || !ours(owner->target) || !ProcessIsGone(owner->process)) continue;
+    DeleteFileW(Widen(InFolder(folder, name)).c_str());
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+std::string FolderProblem(const std::string& folder, bool must_be_writable) {
+  const std::string path = folder.empty() ? "." : folder;
+  DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = GetLastError();
+    return IsMissing(error) ? "there is no such folder" : ErrorText(error);
+  }
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return "it is not a folder";
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Widen(InFolder(path, "*")).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_ACCESS_DENIED) return "this user may not read it";
+  } else {
+    FindClose(search);
+  }
+  if (must_be_writable) {
+    // Windows' rights are lists of rules; the one sure answer is to try: a
+    // file that removes itself when closed.
+    const std::string probe = InFolder(path, "miltea-" + std::to_string(GetCurrentProcessId()) + ".probe");
+    HANDLE file = CreateFileW(Widen(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+    } else if (DWORD error = GetLastError(); error != ERROR_FILE_EXISTS) {
+      return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT ? "this user may not write into it"
+                                                                          : ErrorText(error);
+    }
+  }
+  return "";
+}
+
+bool MakeFolders(const std::string& folder, std::string* why) {
+  if (folder.empty()) return true;
+  auto make = [&](const std::string& path) {
+    if (CreateDirectoryW(Widen(path).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
+    if (why != nullptr) *why = "the folder " + Quoted(path) + " cannot be made: " + LastErrorText();
+    return false;
+  };
+  for (std::size_t at = RootLength(folder); at < folder.size(); ++at)
+    if (IsSeparator(folder[at]) && at > 0 && !IsSeparator(folder[at - 1]) && !make(folder.substr(0, at)))
+      return false;
+  if (!IsSeparator(folder.back()) && folder.size() > RootLength(folder) && !make(folder)) return false;
+  DWORD attributes = GetFileAttributesW(Widen(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (why != nullptr) *why = Quoted(folder) + " is not a folder";
+    return false;
+  }
+  return true;
+}
+
+std::string NotAFileToReplace(const std::string& path) {
+  DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = GetLastError();
+    return IsMissing(error) ? "" : "it cannot be examined: " + ErrorText(error);
+  }
+  return KindOfAttributes(attributes);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION* info) {
+    // No rights asked: only the file's identity is read. Backup semantics
+    // lets a folder be opened too.
+    HANDLE file = CreateFileW(Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = GetFileInformationByHandle(file, info);
+    CloseHandle(file);
+    return ok;
+  };
+  BY_HANDLE_FILE_INFORMATION ia, ib;
+  return identity(a, &ia) && identity(b, &ib) && ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber &&
+         ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
+}
+
+FolderLock::~FolderLock() {
+  if (handle_ >= 0) CloseHandle(AsHandle(handle_));  // closing releases the lock
+}
+
+bool FolderLock::Take(const std::string& folder, const std::string& name, int wait_ms, std::string* why) {
+  const std::string path = InFolder(folder, name);
+  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    if (why != nullptr) *why = Quoted(path) + " cannot be opened: " + LastErrorText();
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(file, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    if (why != nullptr) *why = Quoted(path) + " cannot be opened: it is a symbolic link";
+    CloseHandle(file);
+    return false;
+  }
+  for (int waited = 0;; ++waited) {
+    OVERLAPPED first_byte{};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &first_byte)) break;
+    DWORD error = GetLastError();
+    if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+      // A file system without locks: the writes are still whole, one after
+      // the other by rename.
+      if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION) break;
+      if (why != nullptr) *why = Quoted(path) + " cannot be locked: " + ErrorText(error);
+      CloseHandle(file);
+      return false;
+    }
+    if (waited >= wait_ms) {
+      if (why != nullptr)
+        *why = "another game has kept " + Quoted(path) + " locked for " + std::to_string(wait_ms) + " ms";
+      CloseHandle(file);
+      return false;
+    }
+    Sleep(1);
+  }
+  if (handle_ >= 0) CloseHandle(AsHandle(handle_));
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  return true;
+}
+
+}  // namespace miltea
