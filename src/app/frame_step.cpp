@@ -11,8 +11,6 @@ namespace miltea {
 
 namespace {
 
-constexpr const char* kPausedNote = "一時停止";
-
 // The schedule counts a 32-bit millisecond clock, wrap and all (tick_schedule.h).
 std::uint32_t Clock(std::uint64_t ms) { return static_cast<std::uint32_t>(ms); }
 
@@ -49,7 +47,7 @@ void FrameStep::EndReplay() {
   }
   script_ = nullptr;
   platform_.UseScriptedKeys(nullptr);
-  Note("リプレイ終了");
+  Note(game_.words().note_replay_over);
 }
 
 void FrameStep::Remember() {
@@ -79,18 +77,21 @@ void FrameStep::Answer(const WindowRequests& r) {
     for (int s = r.music_steps; s != 0; s += s < 0 ? 1 : -1) settings_.music_volume = StepVolume(settings_.music_volume, s > 0);
     for (int s = r.effect_steps; s != 0; s += s < 0 ? 1 : -1) settings_.effect_volume = StepVolume(settings_.effect_volume, s > 0);
     platform_.SetVolumes(settings_.music_volume, settings_.effect_volume);
-    if (r.music_steps != 0) note = "音楽 " + std::to_string(settings_.music_volume) + "%";
-    if (r.effect_steps != 0) note += (note.empty() ? "" : "  ") + std::string("効果音 ") + std::to_string(settings_.effect_volume) + "%";
+    const Words& words = game_.words();
+    if (r.music_steps != 0) note = std::string(words.note_music) + " " + std::to_string(settings_.music_volume) + "%";
+    if (r.effect_steps != 0)
+      note += (note.empty() ? "" : "  ") + std::string(words.note_effects) + " " +
+              std::to_string(settings_.effect_volume) + "%";
     Note(note);
     Remember();
   }
   if (r.screenshot) {
     std::string name = TakeScreenshot(*back_buffer_, pictures_folder_);
-    if (!name.empty()) Note("スクリーンショット " + name);
+    if (!name.empty()) Note(std::string(game_.words().note_screenshot) + " " + name);
   }
   if (r.focus_lost && settings_.pause_on_focus_loss) {
     paused_by_focus_ = true;
-    platform_.SetTitleNote(kPausedNote);
+    platform_.SetTitleNote(game_.words().note_paused);
   }
   if (r.focus_gained && paused_by_focus_) {
     paused_by_focus_ = false;
@@ -101,7 +102,7 @@ void FrameStep::Answer(const WindowRequests& r) {
 // The picture the window shows between ticks.
 const Picture* FrameStep::Shown() {
   if (!prompt_.IsOpen()) return back_buffer_;
-  return &prompt_.Over(*back_buffer_, game_.Form2.Image4.picture, platform_.Text());
+  return &prompt_.Over(*back_buffer_, game_.Form2.Image4.picture, platform_.Text(), game_.words());
 }
 
 bool FrameStep::AnswerQuit(const WindowRequests& r) {
@@ -153,7 +154,7 @@ bool FrameStep::Step(bool may_wait) {
   now = platform_.NowMs();
   if (note_until_ != 0 && now >= note_until_) {
     note_until_ = 0;
-    platform_.SetTitleNote(paused_by_focus_ ? kPausedNote : "");
+    platform_.SetTitleNote(paused_by_focus_ ? game_.words().note_paused : "");
   }
   if (paused_by_focus_ || prompt_.IsOpen()) {
     schedule_.Restart(Clock(now), Interval());

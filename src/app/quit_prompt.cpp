@@ -1,5 +1,7 @@
 #include "app/quit_prompt.h"
 
+#include <string>
+
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
 
@@ -28,6 +30,17 @@ void DrawPanel(Picture& to, int x, int y, const Picture& sheet) {
          SRCCOPY);
 }
 
+// `text` with "{confirm}" and "{back}" replaced by the keys' names.
+std::string WithKeys(std::string text, const std::string& confirm_key, const std::string& back_key) {
+  auto put = [&text](const std::string& mark, const std::string& name) {
+    const std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), name);
+  };
+  put("{confirm}", confirm_key);
+  put("{back}", back_key);
+  return text;
+}
+
 }  // namespace
 
 void QuitPrompt::Open(const std::string& confirm_key, const std::string& back_key) {
@@ -36,14 +49,14 @@ void QuitPrompt::Open(const std::string& confirm_key, const std::string& back_ke
   back_key_ = back_key;
 }
 
-const Picture& QuitPrompt::Over(const Picture& screen, const Picture& tile_sheet, const TextRenderer& text) {
+const Picture& QuitPrompt::Over(const Picture& screen, const Picture& tile_sheet, const TextRenderer& text,
+                                const Words& words) {
   shown_ = screen;
   const int x = (screen.Width() - kWidth) / 2, y = (screen.Height() - kHeight) / 2;
   DrawPanel(shown_, x, y, tile_sheet);
-  const Font question{FontFace::Fixed, 14, clAqua}, choices{FontFace::Fixed, 14, clWhite};
-  text.Draw(shown_, x + 10, y + 8, question, clOlive, Sjis("ゲームを終了しますか？"));
-  text.Draw(shown_, x + 10, y + 34, choices, clOlive,
-            Sjis(confirm_key_ + "：終了する　" + back_key_ + "：もどる"));
+  const Font question{words.panel_face, 14, clAqua}, choices{words.panel_face, 14, clWhite};
+  text.Draw(shown_, x + 10, y + 8, question, clOlive, Sjis(words.quit_question));
+  text.Draw(shown_, x + 10, y + 34, choices, clOlive, Sjis(WithKeys(words.quit_keys, confirm_key_, back_key_)));
   return shown_;
 }
 

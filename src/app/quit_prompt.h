@@ -1,12 +1,14 @@
-// Esc: a small question over the picture, "ゲームを終了しますか？", in a panel
-// like the game's message panel. While it is up no tick runs; confirming ends
-// the game, going back (or Esc again) takes the question away.
+// Esc: a small question over the picture, "ゲームを終了しますか？" in the
+// game's language, in a panel like the game's message panel. While it is up
+// no tick runs; confirming ends the game, going back (or Esc again) takes the
+// question away.
 #pragma once
 
 #include <string>
 
 #include "gfx/picture.h"
 #include "gfx/text_renderer.h"
+#include "language/words.h"
 
 namespace miltea {
 
@@ -19,8 +21,10 @@ class QuitPrompt {
   bool IsOpen() const { return open_; }
 
   // The picture to show while the question is up: `screen` with the panel
-  // over its middle, its frame taken from the message panel of `tile_sheet`.
-  const Picture& Over(const Picture& screen, const Picture& tile_sheet, const TextRenderer& text);
+  // over its middle, its frame taken from the message panel of `tile_sheet`,
+  // its words from `words`.
+  const Picture& Over(const Picture& screen, const Picture& tile_sheet, const TextRenderer& text,
+                      const Words& words);
 
  private:
   bool open_ = false;

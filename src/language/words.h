@@ -34,6 +34,8 @@ struct Words {
   const char* save_question;
   const char* save_to_file[3];
   const char* save_cancel;
+  // A save that could not be written, per file, in the question's place.
+  const char* save_failed[3];
 
   // The status strip: the hero at (404,360) in size 12, right of the gauge,
   // up to the strip's right edge; the sword at (8,362) in size 10, below
@@ -58,6 +60,22 @@ struct Words {
   const char* game_over;
   const char* the_end;
   const char* credit;
+
+  // The question Esc asks, in a small panel over the picture, in the panel's
+  // face at size 14 from x 10 of a panel 300 wide (290 at most): the question
+  // in aqua, then the keys that answer it, "{confirm}" and "{back}" standing
+  // for the names of the keys.
+  const char* quit_question;
+  const char* quit_keys;
+
+  // Notes in the window's title bar, after the game's name: the window
+  // paused while it lost the focus, the volumes (then " N%"), a screenshot
+  // taken (then " " and its file name), a replay played to its end.
+  const char* note_paused;
+  const char* note_music;
+  const char* note_effects;
+  const char* note_screenshot;
+  const char* note_replay_over;
 
   // The save points' signboard says "セーブ" in the character sheet; a
   // language may letter its own word over the board's face: rows of '#' (ink)

@@ -16,6 +16,7 @@ const Words kEnglishWords = {
     .save_question = "Which file do you want to save to?",
     .save_to_file = {"File 1", "File 2", "File 3"},
     .save_cancel = "Don't save",
+    .save_failed = {"Could not save to File 1.", "Could not save to File 2.", "Could not save to File 3."},
     .hero_name = "Mimo (age 6)",
     .sword_names = {"Earth Sword", "Fire Sword", "Light Sword"},
     // The blanks cover the end of a longer name already in the strip.
@@ -26,6 +27,13 @@ const Words kEnglishWords = {
     .game_over = "GAME OVER",
     .the_end = "THE END",
     .credit = "The Miltea Team",
+    .quit_question = "Quit the game?",
+    .quit_keys = "{confirm}: Quit   {back}: Back",
+    .note_paused = "Paused",
+    .note_music = "Music",
+    .note_effects = "Sound effects",
+    .note_screenshot = "Screenshot",
+    .note_replay_over = "Replay over",
     .save_sign = {
         "........................",
         "........................",

@@ -14,6 +14,8 @@ const Words kJapaneseWords = {
     .save_question = "どのファイルにセーブしますか？",
     .save_to_file = {"ファイル１", "ファイル２", "ファイル３"},
     .save_cancel = "やめる",
+    .save_failed = {"ファイル１にセーブできませんでした。", "ファイル２にセーブできませんでした。",
+                    "ファイル３にセーブできませんでした。"},
     .hero_name = "ミモ君（６歳）",
     .sword_names = {"大地の剣", "炎の剣", "光の剣"},
     // Three blanks cover the last full-width character of "大地の剣".
@@ -24,6 +26,13 @@ const Words kJapaneseWords = {
     .game_over = "GAMEOVER",
     .the_end = "THE END",
     .credit = "ミルテア移植チーム",
+    .quit_question = "ゲームを終了しますか？",
+    .quit_keys = "{confirm}：終了する　{back}：もどる",
+    .note_paused = "一時停止",
+    .note_music = "音楽",
+    .note_effects = "効果音",
+    .note_screenshot = "スクリーンショット",
+    .note_replay_over = "リプレイ終了",
     .save_sign = {},  // the sheet's own "セーブ"
 };
 

@@ -40,12 +40,11 @@ void ShowCursorAndMenu(Game& g) {
 
 // "ファイルＮにセーブできませんでした。" in place of the question.
 void ShowSaveFailed(Game& g, int file) {
-  static const char* const kFile[] = {"ファイル１", "ファイル２", "ファイル３"};
   Canvas& panel = g.Form2.Image4;
   panel.BrushColor = clOlive;
   panel.FillRect(4, 259, 422, 282);
   panel.font.color = clAqua;
-  panel.TextOut(6, 262, Sjis(std::string(kFile[file]) + "にセーブできませんでした。"));
+  panel.TextOut(6, 262, Sjis(g.words().save_failed[file]));
 }
 
 }  // namespace

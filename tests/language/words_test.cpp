@@ -37,6 +37,14 @@ std::vector<Place> Places(const Words& w) {
   places.push_back({"save question", w.save_question, {w.panel_face, 14}, 6, 422});
   for (const char* line : w.save_to_file) places.push_back({"save menu", line, {w.panel_face, 14}, 26, 422});
   places.push_back({"save menu", w.save_cancel, {w.panel_face, 14}, 26, 422});
+  for (const char* line : w.save_failed) places.push_back({"failed save", line, {w.panel_face, 14}, 6, 422});
+  // The quit question's panel is 300 wide, its frame 4 at the right; the key
+  // line with the longest names the keys have unless the player changed them.
+  places.push_back({"quit question", w.quit_question, {w.panel_face, 14}, 10, 296});
+  std::string keys = w.quit_keys;
+  keys.replace(keys.find("{confirm}"), 9, "Enter");
+  keys.replace(keys.find("{back}"), 6, "Esc");
+  places.push_back({"quit keys", keys, {w.panel_face, 14}, 10, 296});
   // The hero's name is right of the gauge's left edge, up to the strip's end;
   // the sword's name on the same row ends before it.
   places.push_back({"hero", w.hero_name, {screen, 12}, 404, 512});
