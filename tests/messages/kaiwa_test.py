@@ -190,6 +190,10 @@ class Translations(unittest.TestCase):
             ('=== 0\nA\n*\n=== 1 [ja %s]\nB\n*\n' % self.tags[1], 1,
              "en.txt:1: message 0 does not say which Japanese text it "
              "translates: put \"[ja %s]\"" % self.tags[0]),
+            # a page more than the Japanese message: the same presses would
+            # leave the message at another moment
+            ('=== 0 [ja %s]\nA\n@\nA2\n*\n=== 1 [ja %s]\nB\n*\n' % tuple(self.tags), 1,
+             "en.txt:1: message 0 has 2 pages, the Japanese one 1"),
             # rewritten in Japanese since: a warning, and it still builds
             ('=== 0 [ja 12345678]\nA\n*\n=== 1 [ja %s]\nB\n*\n' % self.tags[1], 0,
              "en.txt:1: warning: message 0 changed in Japanese since it was "

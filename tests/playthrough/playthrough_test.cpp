@@ -71,10 +71,10 @@ bool TheEndWritten(const Picture& screen) {
   return false;
 }
 
-PlaythroughRun Play(const std::string& name, std::int64_t most_ticks) {
+PlaythroughRun Play(const std::string& name, std::int64_t most_ticks, Language language = Language::kJapanese) {
   KeyScript keys = ReadKeys(name);
   const std::uint64_t seed = keys.seed.value_or(1);
-  Simulator sim(std::move(keys), seed);
+  Simulator sim(std::move(keys), seed, {}, language);
   PlaythroughRun run;
   std::int32_t stage = -1;
   std::int32_t mode = -1;
@@ -105,6 +105,16 @@ std::vector<std::int32_t> EveryStage() {
 TEST(PlaythroughTest, NewGameToTheEndWithKeysOnly) {
   FreshDataCopy data;
   const PlaythroughRun run = Play("full.keys", 200'000);
+  EXPECT_EQ(run.stages, EveryStage());
+  EXPECT_TRUE(run.game_overs_at_stage.empty());
+  EXPECT_TRUE(run.the_end) << "after " << run.ticks << " ticks";
+}
+
+// In English the same keys play the same game: every message has as many
+// pages as in Japanese, so the same presses read it to its end.
+TEST(PlaythroughTest, InEnglishTheSameKeysReachTheEnd) {
+  FreshDataCopy data;
+  const PlaythroughRun run = Play("full.keys", 200'000, Language::kEnglish);
   EXPECT_EQ(run.stages, EveryStage());
   EXPECT_TRUE(run.game_overs_at_stage.empty());
   EXPECT_TRUE(run.the_end) << "after " << run.ticks << " ticks";

@@ -20,7 +20,9 @@ carries, "=== 12  [ja 3f2a9c1b] ...": the fingerprint of the Japanese
 message it was translated from.  A header without the tag is refused; a tag
 that no longer matches (the Japanese message was rewritten since) is
 reported as a warning naming the new fingerprint, and the file still builds,
-so a change to the Japanese story never stops the game from building.
+so a change to the Japanese story never stops the game from building.  An
+up-to-date translation has as many pages as the Japanese message: the same
+key presses (a replay, the playthrough) read it to its end in either language.
 
 The source (UTF-8)
 ------------------
@@ -148,6 +150,11 @@ def fingerprint(message):
     """Eight hex digits that change whenever a message's lines change."""
     text = "\n".join(line or "" for _, line in message.lines)
     return hashlib.sha1(text.encode("utf-8")).hexdigest()[:8]
+
+
+def page_count(message):
+    """The pages a player presses through: one more than the "@" lines."""
+    return 1 + sum(1 for _, line in message.lines if line == "@")
 
 
 def shown_text(line):
@@ -345,7 +352,14 @@ class Checker:
                 self.fault(message.header_line, "message %d does not say "
                            "which Japanese text it translates: put \"[ja %s]\" "
                            "in its header" % (message.number, now))
-            elif tag.group(1) != now:
+            elif tag.group(1) == now:
+                pages, original_pages = page_count(message), page_count(original)
+                if pages != original_pages:
+                    self.fault(message.header_line, "message %d has %d pages, "
+                               "the Japanese one %d: the same presses must "
+                               "read it to its end in every language"
+                               % (message.number, pages, original_pages))
+            else:
                 self.warnings.append(
                     "%s:%d: warning: message %d changed in Japanese since it "
                     "was translated (%s:%d): translate it again and tag it "
