@@ -1,0 +1,130 @@
+// The SDL back end itself, without a display (SDL's "dummy" video driver):
+// what reaches the game of keys tapped between two ticks, and a machine
+// where no sound device opens.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/media_player.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace miltea {
+namespace {
+
+void Push(Uint32 type, SDL_Scancode code) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = code;
+  event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// A tap: down and up both in the queue before the tick looks, while the
+// keyboard's state already says the key is up.
+void Tap(SDL_Scancode code) {
+  Push(SDL_KEYDOWN, code);
+  Push(SDL_KEYUP, code);
+}
+
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+};
+
+TEST_F(SdlPlatformTest, AKeyTappedBetweenTwoTicksIsHeldInTheNextTickOnly) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSession session;
+  ASSERT_TRUE(session.Started()) << session.Problem();
+  SdlPlatform platform;
+
+  struct Case {
+    const char* what;
+    std::vector<SDL_Scancode> taps;
+    std::vector<int> held;  // the game keys held in the next tick
+  };
+  const Case cases[] = {
+      {"one tap of X", {SDL_SCANCODE_X}, {VK_X}},
+      {"Z and an arrow in the same tick", {SDL_SCANCODE_Z, SDL_SCANCODE_LEFT}, {VK_Z, VK_LEFT}},
+      {"the same key twice in one tick", {SDL_SCANCODE_SPACE, SDL_SCANCODE_SPACE}, {VK_SPACE}},
+      {"a key the game does not use", {SDL_SCANCODE_Q}, {}},
+  };
+  const int game_keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_Z, VK_X, VK_SPACE};
+  for (const Case& c : cases) {
+    for (SDL_Scancode code : c.taps) Tap(code);
+    platform.LatchKeys();
+    for (int key : game_keys) {
+      const bool want = std::find(c.held.begin(), c.held.end(), key) != c.held.end();
+      EXPECT_EQ(platform.KeyDown(key), want) << c.what << ": key " << key;
+    }
+    // The game asks many times within a tick: the answer stays.
+    for (int key : c.held) EXPECT_TRUE(platform.KeyDown(key)) << c.what;
+    platform.LatchKeys();
+    for (int key : game_keys) EXPECT_FALSE(platform.KeyDown(key)) << c.what << ": still held a tick later";
+  }
+
+  // A tap the window took for itself (the key that answered the quit
+  // question) is forgotten before the game's next tick.
+  Tap(SDL_SCANCODE_X);
+  platform.ForgetPresses();
+  platform.LatchKeys();
+  EXPECT_FALSE(platform.KeyDown(VK_X));
+
+  // Keys moved elsewhere in the settings: a tap of the new key counts, the
+  // old one no longer does.
+  KeyBindings bindings = KeyBindings::Defaults();
+  bindings.keys[static_cast<int>(GameKey::kJump)] = {"A"};
+  platform.UseBindings(bindings);
+  Tap(SDL_SCANCODE_A);
+  platform.LatchKeys();
+  EXPECT_TRUE(platform.KeyDown(VK_Z)) << "jump is on A now";
+  platform.LatchKeys();
+  Tap(SDL_SCANCODE_Z);
+  platform.LatchKeys();
+  EXPECT_FALSE(platform.KeyDown(VK_Z)) << "Z no longer jumps";
+}
+
+// No sound device: the game still starts, says so in one line of its own
+// (whatever the sound libraries said while looking), and its players keep
+// their time in silence, so the tunes still end and loop when they should.
+TEST_F(SdlPlatformTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoInOneLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  testing::internal::CaptureStderr();
+  std::string said;
+  {
+    SdlSession session;
+    said = testing::internal::GetCapturedStderr();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(session.Started()) << session.Problem();
+    EXPECT_EQ(said.rfind("miltea: no audio device", 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line only:\n" << said;
+    EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
+
+    SdlPlatform platform;
+    std::unique_ptr<MediaPlayer> tune = platform.CreateMediaPlayer("bgm1");
+    tune->FileName = "music_a.mid";
+    ASSERT_NO_THROW(tune->Open());
+    int ended = 0;
+    tune->OnNotify = [&ended] { ++ended; };
+    tune->Play();
+    // The tune's clock moves 100 ms with every tick, as in the simulator.
+    const int ticks = tune->LengthMs() / 100 + 1;
+    WindowRequests requests;
+    for (int t = 0; t < ticks && ended == 0; ++t) {
+      platform.LatchKeys();
+      platform.HandleEvents(0, nullptr, &requests);
+    }
+    EXPECT_EQ(ended, 1) << "the silent tune of " << tune->LengthMs() << " ms ends on time";
+  }
+}
+
+}  // namespace
+}  // namespace miltea
