@@ -144,7 +144,7 @@ TEST(DesktopTest, EveryShortTapArrivesTheTitleShowsNotesAndEscThenCtrlQEnd) {
     taps += " keydown x sleep 0.0" + std::to_string(2 + i % 3) + " keyup x sleep 0.25";
   const std::string probe = MILTEA_X11_PROBE;
   const std::string script =
-      home.Env() + MILTEA_GAME + " --record " + dir + "/taps.keys & game=$!; "
+      home.Env() + MILTEA_GAME + " --lang ja --record " + dir + "/taps.keys & game=$!; "
       "win=$(" + probe + " wait 512 384 30 | cut -d\" \" -f2) || { kill -9 $game; exit 11; }; "
       "xdotool mousemove --window $win 256 192 windowfocus $win; sleep 0.5; "
       "xdotool" + taps + "; "
@@ -191,7 +191,8 @@ TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAny
         "share/miltea/oto6.wav", "share/miltea/music_a.mid", "share/miltea/music_d.mid",
         "share/applications/miltea.desktop", "share/metainfo/io.github.miltea.Miltea.metainfo.xml",
         "share/icons/hicolor/48x48/apps/miltea.png", "share/icons/hicolor/256x256/apps/miltea.png",
-        "share/man/man6/miltea.6", "share/doc/miltea/COPYING"}) {
+        "share/man/man6/miltea.6", "share/doc/miltea/COPYING", "share/doc/miltea/LICENSES/MIT.txt",
+        "share/doc/miltea/LICENSES/CC-BY-4.0.txt", "share/doc/miltea/LICENSES/GPL-2.0-only.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
   }
   EXPECT_FALSE(fs::exists(prefix + "/share/miltea/wbn0.usr")) << "no save of the build folder is installed";
