@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,20 +94,30 @@ TEST_F(SdlPlatformTest, AKeyTappedBetweenTwoTicksIsHeldInTheNextTickOnly) {
 }
 
 // No sound device: the game still starts, says so in one line of its own
-// (whatever the sound libraries said while looking), and its players keep
-// their time in silence, so the tunes still end and loop when they should.
+// (whatever ALSA said while looking is kept from the player), and its players
+// keep their time in silence, so the tunes still end and loop when they should.
 TEST_F(SdlPlatformTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoInOneLine) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  // A card no machine has (or, where SDL has no ALSA, a driver it lacks).
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "hw:99,0", 1);
   testing::internal::CaptureStderr();
   std::string said;
   {
     SdlSession session;
     said = testing::internal::GetCapturedStderr();
     unsetenv("SDL_AUDIODRIVER");
+    unsetenv("AUDIODEV");
     ASSERT_TRUE(session.Started()) << session.Problem();
-    EXPECT_EQ(said.rfind("miltea: no audio device", 0), 0u) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line only:\n" << said;
-    EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
+    int about_sound = 0;
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.rfind("miltea: ", 0), 0u) << "not the game's own line: " << line;
+      if (line.find("no audio device") != std::string::npos) {
+        ++about_sound;
+        EXPECT_NE(line.find("playing without sound"), std::string::npos) << line;
+      }
+    }
+    EXPECT_EQ(about_sound, 1) << said;
 
     SdlPlatform platform;
     std::unique_ptr<MediaPlayer> tune = platform.CreateMediaPlayer("bgm1");
@@ -116,13 +127,17 @@ TEST_F(SdlPlatformTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoInOneLin
     tune->OnNotify = [&ended] { ++ended; };
     tune->Play();
     // The tune's clock moves 100 ms with every tick, as in the simulator.
-    const int ticks = tune->LengthMs() / 100 + 1;
+    const int length_ticks = tune->LengthMs() / 100;
+    ASSERT_GT(length_ticks, 10);
     WindowRequests requests;
-    for (int t = 0; t < ticks && ended == 0; ++t) {
+    int ticks = 0;
+    while (ticks < length_ticks + 5 && ended == 0) {
       platform.LatchKeys();
+      ++ticks;
       platform.HandleEvents(0, nullptr, &requests);
     }
-    EXPECT_EQ(ended, 1) << "the silent tune of " << tune->LengthMs() << " ms ends on time";
+    EXPECT_EQ(ended, 1) << "the silent tune of " << tune->LengthMs() << " ms never ended";
+    EXPECT_NEAR(ticks, length_ticks, 1) << "the silent tune of " << tune->LengthMs() << " ms ends on its tick";
   }
 }
 
