@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/files.h"
+#include "platform/folders.h"
+
 namespace miltea {
 
 namespace {
 
+// Paths are UTF-8 strings in the game. A std::filesystem::path made from a
+// plain string takes it in the system's own code page, which on Windows is
+// not UTF-8, so these go through char8_t both ways.
+std::filesystem::path PathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
 std::string Normal(const std::filesystem::path& p) {
-  std::string s = p.lexically_normal().string();
-  if (s.size() > 1 && s.back() == '/') s.pop_back();
+  std::u8string u8 = p.lexically_normal().u8string();
+  std::string s(u8.begin(), u8.end());
+  if (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
   return s;
 }
 
@@ -18,25 +27,22 @@ std::string Normal(const std::filesystem::path& p) {
 std::vector<std::string> DataFolderCandidates(const std::string& named, const std::string& program_folder,
                                               const std::string& installed_data,
                                               const std::string& working_folder) {
-  namespace fs = std::filesystem;
-  if (!named.empty()) return {Normal(fs::path(working_folder) / named)};
+  if (!named.empty()) return {Normal(PathOf(working_folder) / PathOf(named))};
   std::vector<std::string> folders;
   auto add = [&folders](const std::string& folder) {
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   };
   if (!program_folder.empty()) {
-    if (!installed_data.empty()) add(Normal(fs::path(program_folder) / installed_data));
-    add(Normal(fs::path(program_folder) / "data"));  // the build folder: build/miltea beside build/data
+    if (!installed_data.empty()) add(Normal(PathOf(program_folder) / PathOf(installed_data)));
+    add(Normal(PathOf(program_folder) / "data"));  // the build folder: build/miltea beside build/data
   }
-  add(Normal(working_folder));
+  add(Normal(PathOf(working_folder)));
   return folders;
 }
 
 bool LooksLikeDataFolder(const std::string& folder) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  return fs::is_regular_file(fs::path(folder) / "map.mpr", ec) &&
-         fs::is_regular_file(fs::path(folder) / "kaiwa.ptx", ec);
+  auto there = [&](const char* name) { return ReadFileStart(InFolder(folder, name), 0, nullptr).has_value(); };
+  return there("map.mpr") && there("kaiwa.ptx");
 }
 
 DataFolderSearch FindDataFolder(const std::vector<std::string>& candidates,

@@ -1,8 +1,8 @@
 #include "app/key_recorder.h"
 
 #include <cstdio>
-#include <filesystem>
 
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "shell/state_fields.h"
 
@@ -97,9 +97,8 @@ std::optional<RecordedEnd> FindEndOfRecording(const std::string& text) {
 
 bool KeyRecorder::Open(const std::string& path, std::string* why) {
   path_ = path;
-  const std::filesystem::path file(path);
-  RemoveStaleTemporaryFiles(file.parent_path().string(),
-                            [&](std::string_view name) { return name == file.filename().string(); });
+  const std::string name = FileNameOfPath(path);
+  RemoveStaleTemporaryFiles(FolderOfPath(path), [&](std::string_view stale) { return stale == name; });
   std::string reason;
   // The recording takes the file's name as soon as it starts and grows from
   // there, so a session that ends badly keeps what was played; an earlier

@@ -83,13 +83,6 @@ Options ParseOptions(int argc, char** argv) {
   return o;
 }
 
-std::string FolderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 bool IsFrameName(std::string_view name) {
   return name.size() >= 10 && name.ends_with(".png") &&
          name.substr(0, name.size() - 4).find_first_not_of("0123456789") == std::string_view::npos;
@@ -128,8 +121,8 @@ int main(int argc, char** argv) {
   miltea::FileReplacement trace;
   if (!options.trace_file.empty()) {
     std::string why;
-    miltea::RemoveStaleTemporaryFiles(FolderOf(options.trace_file), [&](std::string_view name) {
-      return name == NameOf(options.trace_file);
+    miltea::RemoveStaleTemporaryFiles(miltea::FolderOfPath(options.trace_file), [&](std::string_view name) {
+      return name == miltea::FileNameOfPath(options.trace_file);
     });
     if (!trace.Begin(options.trace_file, &why)) Usage("cannot write the trace file: " + why);
   }

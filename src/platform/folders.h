@@ -41,4 +41,9 @@ std::string WorkingFolder();
 // `path` as an absolute path, taking a relative one from `folder`.
 std::string AbsolutePath(const std::string& folder, const std::string& path);
 
+// The folder part of `path` ("" for a bare file name) and its file name, by
+// this system's separators.
+std::string FolderOfPath(const std::string& path);
+std::string FileNameOfPath(const std::string& path);
+
 }  // namespace miltea
