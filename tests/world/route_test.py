@@ -153,7 +153,7 @@ class StoryRoute(unittest.TestCase):
              "fights: the hooded wizard starts in slot 0 at (288, 192), which is not a free cell on a floor"),
             ((4, 2), "tiles", [((12, 7), "k"), ((13, 7), "k"), ((14, 7), "k")], 4,
              "stage 4, room (4, 2): early: the bell can be picked up at stage 4"),
-            ((5, 5), "spawns", [((14, 8), ".")], 8,
+            ((5, 5), "spawns", [((14, 7), ".")], 8,
              "stage 8, room (5, 4): keys: 2 locked door(s) come within reach here"),
             ((6, 1), "spawns", [((4, 3), ".")], 8,
              "room (6, 1): save-points: no save point the hero can reach here"),

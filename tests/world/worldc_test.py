@@ -232,13 +232,16 @@ class RuleFaults(WorldCase):
                                          "at (280, 256), inside this wall"),
             ((0, 0), "tiles", 7, 4, "#", "room (0, 0), cell (7, 4): arrivals: a new game puts the hero at (208, 128)"),
             ((3, 4), "spawns", 13, (7, 8), ".", "room (3, 4): story-triggers: no story trigger cell (spawn code 255) in column 13"),
+            # The road home is the forest's edge but for the canopy over its corner.
+            ((0, 1), "tiles", (1, 2, 3), 0, ".", "room (0, 1): own-layouts: the same layout as room (0, 0)"),
         ]
         for room, layer, col, row, char, expected in cases:
             with self.subTest(expected=expected):
                 shutil.rmtree(self.world, ignore_errors=True)
                 self.main_world_copy()
-                for one_row in row if isinstance(row, tuple) else (row,):
-                    self.edit_cell(room, layer, col, one_row, char)
+                for one_col in col if isinstance(col, tuple) else (col,):
+                    for one_row in row if isinstance(row, tuple) else (row,):
+                        self.edit_cell(room, layer, one_col, one_row, char)
                 code, err = self.check()
                 self.assertEqual(code, 1)
                 self.assertIn(expected, err)

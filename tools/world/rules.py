@@ -40,6 +40,9 @@ boss-doorways    the three boss cells hold the doorway in the map itself:
 arrivals         where an exit puts the hero, and where a new game starts
                  ((208, 128) in room (0, 0)), the cells he covers are free of
                  walls.
+own-layouts      no two rooms share a layout (the same walls, ladders, water, doors
+                 and doorways in every cell): each place is a place of its own,
+                 not a copy with other pictures.
 story-triggers   the story's trigger cells (spawn code 255) are in place: in
                  columns 12 and 13 of room (3, 4), and somewhere in rooms
                  (3, 0), (4, 0), (3, 8) and (4, 2).
@@ -131,6 +134,7 @@ def check(world, drawn=None, story=True, route=True):
         if route and not problems:
             import route as route_check
             problems += route_check.check(world)
+        problems += _own_layouts(world)     # a world of copies can still be played: say both
     return problems
 
 
@@ -201,6 +205,23 @@ def _closed_edges(world):
          lambda x, y, c, r: _open_top_cell(world, x, c), "top",
          "a cell of row 0 of the top rooms must be a wall, or neither it nor the cell below "
          "may be a wall, ladder or water")
+    return problems
+
+
+def _own_layouts(world):
+    first_with = {}
+    problems = []
+    for y in range(ROOMS_Y):
+        for x in range(ROOMS_X):
+            layout = tuple(mapfile.tile_class(world.tile(x, y, c, r)) for c, r in mapfile.room_cells())
+            if all(k == "solid" for k in layout):
+                continue        # rock, where no room is
+            if layout in first_with:
+                problems.append(Problem("own-layouts", (x, y), None,
+                                        f"the same layout as room {first_with[layout]}: every cell "
+                                        "passes as there; give this place a shape of its own"))
+            else:
+                first_with[layout] = (x, y)
     return problems
 
 

@@ -492,10 +492,14 @@ def _(c):
 
 @tile_def(65, 'cave_deep', 'cave: deeper, darker rock (background)')
 def _(c):
-    cave(c, 65, base='1', rock='e', glint='2')
+    # The same rock in the same colours as the cave (64), so that the
+    # stalactites, crystals, moss and vines drawn on it sit here too; only
+    # fewer glints, and a few dark hollows.
+    cave(c, 65, base='1', rock='2', glint='2')
     for x, y in ((6, 9), (22, 25), (27, 4), (13, 18)):
-        c.set(x, y, 'p')
+        c.set(x, y, 'e')
         c.set(x + 1, y, 'e')
+        c.set(x, y + 1, 'e')
 
 
 @tile_def(66, 'cave_crystals', 'cave wall with glowing crystals (background)')
@@ -856,9 +860,19 @@ def _(c):
         c.vline(x + 1, (x * 7) % 32, (x * 7) % 32 + 5, 'l')
 
 
-@tile_def(131, 'lake_water_bg', 'under the lake: blue depths with light rays (background)')
+@tile_def(131, 'hollow_wood', 'inside a great hollow tree: dark heartwood (background)')
 def _(c):
-    sea(c)
+    # Long grain running up the inside of the trunk, in the shadow of the
+    # bark around it.
+    for y in range(32):
+        for x in range(32):
+            n = smooth_noise(x * 3, y * 0.4, 32, 131, 8)
+            k = '2' if n > 0.45 else '1'
+            if n > 0.75 and dither(x, y, 0.5):
+                k = '3'
+            c.set(x, y, k)
+    c.ellipse(20, 12, 2, 3.5, '3')          # a knot
+    c.ellipse(20, 12, 1, 2, '1')
 
 
 @tile_def(132, 'seaweed', 'seaweed under the lake (background)')
@@ -1135,18 +1149,22 @@ def _(c):
         c.hline(int(16.5 - half) + 1, int(16.5 + half) - 1, y1 - 1, 'e')
 
 
-@tile_def(168, 'ice_block', 'a block of ice (solid)')
+@tile_def(168, 'bark', 'the wood of a great tree: ridged bark (solid)')
 def _(c):
-    block(c, 0, 0, 32, 32, 'k', 'l', 'j')
-    for y in range(1, 31):
-        for x in range(1, 31):
-            if smooth_noise(x, y, 32, 168, 4) > 0.6:
-                c.set(x, y, 'j' if dither(x, y, 0.4) else 'k')
-    c.line(5, 24, 14, 6, 'l')
-    c.line(7, 26, 16, 8, 'l')
-    c.line(20, 27, 26, 15, 'l')
-    c.hline(0, 31, 31, 'g')
-    c.vline(31, 0, 31, 'g')
+    for x in range(32):
+        ridge = x % 8
+        for y in range(32):
+            wob = 1 if smooth_noise(x, y, 32, 168, 4) > 0.55 else 0
+            r = (ridge + wob) % 8
+            k = '6' if r == 1 else 'v' if r in (2, 3) else '4' if r in (4, 5) else '3'
+            if k != '3' and noise(x, y, 168) < 0.08:
+                k = '3'
+            c.set(x, y, k)
+    for y in (5, 19, 27):                   # breaks in the ridges
+        for x in range(32):
+            if noise(x, y, 169) < 0.4:
+                c.set(x, y, '3')
+    c.hline(0, 31, 0, 'v')
 
 
 @tile_def(169, 'snow_ground', 'snow over frozen earth (solid)')
@@ -1244,20 +1262,18 @@ def _(c):
     ladder_rails(c, ('6', '4', '3'))
 
 
-@tile_def(193, 'ladder_rope', 'rope ladder in the woods (ladder)')
+@tile_def(193, 'ladder_indoor', 'wooden ladder against the panelling indoors (ladder)')
 def _(c):
-    woods(c, seed=1)
-    for x0 in (7, 24):
-        for y in range(32):
-            c.set(x0, y, '6' if (y // 2) % 2 else 'v')
-            c.set(x0 + 1, y, 'v' if (y // 2) % 2 else '4')
-    for y in range(4, 32, 8):
-        c.rect(9, y, 15, 3, '4')
-        c.hline(9, 23, y, '6')
-        c.hline(9, 23, y + 2, '3')
-        for x0 in (7, 24):
-            c.rect(x0 - 1, y - 1, 3, 5, '6')
-            c.set(x0, y + 1, 'v')
+    planks_vertical(c, keys=('v', '4', '3', '2'), seed=34)
+    c.rect(0, 24, 32, 8, '3')
+    c.hline(0, 31, 24, '4')
+    c.hline(0, 31, 25, 'v')
+    c.hline(0, 31, 31, '2')
+    for x0 in (6, 23):                       # its shadow on the boards
+        c.vline(x0 + 3, 0, 31, '2')
+    for y in range(3, 32, 8):
+        c.hline(10, 23, y + 3, '2')
+    ladder_rails(c, ('7', '6', '4'))
 
 
 @tile_def(194, 'ladder_vine', 'climbing vines in the cave (ladder)')
@@ -1277,28 +1293,41 @@ def _(c):
         c.hline(10, 23, y - 1, 'a')
 
 
-@tile_def(195, 'ladder_stone', 'rungs cut into the castle stone (ladder)')
+@tile_def(195, 'ladder_stone', 'iron rungs up a narrow shaft in the stone (ladder)')
 def _(c):
-    castle_wall(c)
-    for y in range(2, 32, 8):
-        c.rect(8, y, 16, 4, 'e')
-        c.rect(9, y, 14, 2, 'm')
-        c.hline(9, 22, y, 'l')
-        c.hline(8, 23, y + 3, '1')
+    # A dark shaft, so that it sits in the grey castle, the purple tower and
+    # the blue passage alike: worn stone lips at its sides, iron rungs
+    # fixed into them.
+    for y in range(32):
+        for x in range(32):
+            c.set(x, y, 'e' if noise(x, y, 195) < 0.12 else '1')
+    for x0, keys in ((0, ('p', 'o', 'e')), (28, ('e', 'o', 'p'))):
+        for y in range(32):
+            for i, k in enumerate(keys + ('1',)):
+                if noise(x0 + i, y, 196) < 0.15 and k != '1':
+                    k = 'e'
+                c.set(x0 + i, y, k)
+    for y in range(4, 32, 8):
+        c.rect(4, y, 24, 3, 'n')
+        c.hline(4, 27, y, 'm')
+        c.hline(4, 27, y + 2, 'o')
+        c.hline(4, 27, y + 3, 'e')
+        for x0 in (3, 27):
+            c.rect(x0, y - 1, 2, 5, 'p')
+            c.set(x0, y, 'n')
 
 
-@tile_def(197, 'water_surface', 'water surface under the sky (swimmable water)')
+@tile_def(197, 'water_surface', 'water surface: the top of a pool, lake or pond (swimmable water)')
 def _(c):
-    sky(c)
-    water(c, 8)
+    # Water to the very top, with the crest along it: the surface sits in a
+    # forest pond, a cave pool and under the lake's rock alike.
+    water(c, 0)
     for x in range(32):
-        crest = 8 + (1 if (x // 4) % 2 else 0)
-        c.set(x, crest - 1, 'k' if (x // 4) % 2 == 0 else SKY)
-        c.set(x, crest, 'l' if (x // 4) % 2 == 0 else 'k')
-        c.set(x, crest + 1, 'k' if (x % 8) in (1, 2, 3) else 'i')
-    for x in range(32):
-        if c.get(x, 7) == SKY and (x // 4) % 2 == 0:
-            c.set(x, 7, 'k')
+        up = (x // 4) % 2 == 0
+        c.set(x, 0, 'l' if up else 'k')
+        c.set(x, 1, 'k' if up else 'l' if x % 8 == 5 else 'i')
+        c.set(x, 2, 'k' if (x % 8) in (1, 2, 3) else 'i')
+        c.set(x, 3, 'i' if (x % 8) in (2, 6) else c.get(x, 3))
 
 
 @tile_def(198, 'water_deep', 'deep water (swimmable water)')
@@ -1472,7 +1501,7 @@ def _(c):
 
 @tile_def(231, 'cobweb', 'a cobweb in a cave corner (background)')
 def _(c):
-    cave(c, 65, base='1', rock='e', glint='2')
+    cave(c, 65, base='1', rock='2', glint='2')
     for i in range(6):
         c.line(0, 0, [31, 30, 24, 16, 8, 2][i], [2, 8, 16, 24, 30, 31][i], 'n')
     for r in (6, 12, 19, 26):
