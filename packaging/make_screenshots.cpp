@@ -47,7 +47,7 @@ int Run(const std::string& data, const std::string& keys, const std::string& out
   // Saves made on the way stay in a scratch folder.
   const std::string saves = std::filesystem::temp_directory_path() / "miltea-screenshots-saves";
   std::filesystem::create_directories(saves);
-  Simulator sim(script, script.seed.value_or(1), GameFolders{.data = data, .saves = saves});
+  Simulator sim(script, script.seed.value_or(1), GameFolders{.data = data, .saves = saves, .older_saves = {}});
   const Shot shots[] = {
       {"title", [](const Game& g) { return g.GameMode == gmIntro && g.Step == 178; }, 1},
       {"forest", [](const Game& g) { return g.GameMode == gmPlay; }, 60},
