@@ -9,7 +9,7 @@
 
 #include "app/simulator.h"
 #include "platform/keys.h"
-#include "save/save_file.h"
+#include "save/read_save_file.h"
 #include "scratch_data.h"
 
 using namespace miltea;

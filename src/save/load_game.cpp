@@ -4,7 +4,8 @@
 
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
-#include "save/save_file.h"
+#include "save/older_saves.h"
+#include "save/read_save_file.h"
 #include "shell/game.h"
 
 namespace miltea {

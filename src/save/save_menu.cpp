@@ -7,7 +7,7 @@
 
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
-#include "save/save_file.h"
+#include "save/write_save_file.h"
 #include "shell/controls.h"
 #include "shell/game.h"
 

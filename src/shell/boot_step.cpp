@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gfx/colors.h"
-#include "save/save_file.h"
+#include "save/read_save_file.h"
 #include "shell/game.h"
 
 namespace miltea {

@@ -1,6 +1,6 @@
 #include "shell/game.h"
 
-#include "save/save_file.h"
+#include "save/write_save_file.h"
 
 namespace miltea {
 

@@ -8,7 +8,7 @@
 
 #include "app/key_recorder.h"
 #include "app/simulator.h"
-#include "save/save_file.h"
+#include "save/write_save_file.h"
 #include "support/data_dir.h"
 
 namespace miltea {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/colors.h"
-#include "save/save_file.h"
+#include "save/write_save_file.h"
 #include "world/world_fixture.h"
 #include "support/trace_reader.h"
 

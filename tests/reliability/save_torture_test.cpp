@@ -13,7 +13,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "save/save_file.h"
+#include "save/read_save_file.h"
+#include "save/write_save_file.h"
 #include "world/world_fixture.h"
 
 namespace miltea {

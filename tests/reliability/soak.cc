@@ -19,7 +19,7 @@
 
 #include "app/simulator.h"
 #include "platform/keys.h"
-#include "save/save_file.h"
+#include "save/write_save_file.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "gfx/colors.h"
 #include "app/simulator.h"
+#include "save/read_save_file.h"
 #include "save/save_file.h"
 #include "support/data_dir.h"
 #include "support/trace_reader.h"

@@ -13,6 +13,7 @@
 #include "app/simulator.h"
 #include "platform/files.h"
 #include "save/save_file.h"
+#include "save/write_save_file.h"
 #include "support/data_dir.h"
 
 namespace miltea {
