@@ -91,6 +91,9 @@ bool IsFrameName(std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Killed while writing a save, a frame or the trace, the simulator leaves
+  // no temporary file behind.
+  miltea::GuardWritesFromStopSignals();
   Options options = ParseOptions(argc, argv);
 
   miltea::KeyScript keys;

@@ -64,10 +64,15 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
+  // What a stop signal (see GuardWritesFromStopSignals) does to this write:
+  // a short one is finished first, a long one (a trace, a recording) is
+  // dropped with its temporary file.
+  enum class OnStop { kDrop, kFinishFirst };
+
   // False with the reason when the temporary file cannot be made, or when a
   // link or anything but a regular file holds its name (nothing is written
   // through it then).
-  bool Begin(const std::string& path, std::string* why);
+  bool Begin(const std::string& path, std::string* why, OnStop on_stop = OnStop::kDrop);
   // Adds bytes; kept in memory up to a few dozen kilobytes at a time.
   bool Write(std::string_view bytes, std::string* why);
   // Flushes the file to the disk, renames it over the target and flushes the
@@ -85,13 +90,19 @@ class FileReplacement {
  private:
   void Abandon();
 
+  // The temporary file is done with: renamed or removed.
+  void TemporaryGone();
+
   std::string path_, temp_;
   std::intptr_t handle_ = -1;
+  // The back end's note of the temporary file, for stop signals.
+  int in_flight_ = -1;
   std::string pending_;
   bool in_place_ = false;
 };
 
-// The whole of `bytes` as the file at `path`, through a FileReplacement.
+// The whole of `bytes` as the file at `path`, through a FileReplacement; a
+// stop signal lets it finish.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why);
 
 // The temporary file a replacement of `path` made by this process uses.
@@ -121,6 +132,17 @@ std::string NotAFileToReplace(const std::string& path);
 // Whether the two names lead to the same file (both existing), however they
 // are spelled.
 bool SameFile(const std::string& a, const std::string& b);
+
+// ---- Stop signals
+
+// From this call on, a stop signal (on a POSIX system SIGINT, SIGTERM and
+// SIGHUP) that would end the program first lets a short write in progress
+// finish and removes the temporary files of longer ones, so it never leaves a
+// temporary file behind, and a save it interrupts is the old one or the new
+// one, whole. A second stop signal does not wait. A signal the program
+// ignores stays ignored; one another handler already takes (SDL's, called
+// before this) still goes to that handler. Call once at the start.
+void GuardWritesFromStopSignals();
 
 // ---- Sharing a folder with another process
 

@@ -167,5 +167,83 @@ TEST_F(FilesTest, AFailedPictureLeavesNoFileAndSaysWhy) {
   EXPECT_EQ(Names(), std::vector<std::string>{"ok.png"});
 }
 
+volatile sig_atomic_t handled = 0;
+
+// A signal handler of a program's own; it puts itself back each time, as
+// SDL's does.
+void CountingHandler(int signal_number) {
+  handled = handled + 1;
+  ::signal(signal_number, CountingHandler);
+}
+
+// A stop signal raised in the middle of a write, in a child process whose
+// writes are guarded: how far the child got, what ended it, and what the
+// target holds after.
+TEST_F(FilesTest, AStopSignalFinishesAShortWriteAndDropsALongOneLeavingNoTemporaryFile) {
+  using OnStop = FileReplacement::OnStop;
+  enum Before { kDefault, kIgnored, kOwnHandler };
+  struct Case {
+    const char* what;
+    OnStop on_stop;
+    bool in_place;             // a recording: in place before the signals
+    Before before;             // what SIGINT and SIGHUP did before the guard
+    std::vector<int> signals;  // raised while the file is being written
+    std::string reached;       // "r": went on after the signals; "f": finished the write
+    int ended_by;              // the signal that ended the child; 0: it exited
+    std::string after;         // the target's bytes at the end
+  };
+  const Case cases[] = {
+      {"a save: finished, then the signal ends it", OnStop::kFinishFirst, false, kDefault, {SIGTERM}, "r", SIGTERM,
+       "new"},
+      {"a save, a second signal: ends at once", OnStop::kFinishFirst, false, kDefault, {SIGHUP, SIGTERM}, "",
+       SIGTERM, "old"},
+      {"a trace: dropped at once", OnStop::kDrop, false, kDefault, {SIGINT}, "", SIGINT, "old"},
+      {"a recording in place: keeps what it wrote", OnStop::kDrop, true, kDefault, {SIGHUP}, "", SIGHUP, "new"},
+      {"an ignored signal stays ignored", OnStop::kFinishFirst, false, kIgnored, {SIGHUP}, "rf", 0, "new"},
+      {"a handler of the program's own (as SDL's) takes the signal, twice", OnStop::kFinishFirst, false,
+       kOwnHandler, {SIGINT, SIGINT}, "rf", 0, "new"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("f", "old");
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::close(report[0]);
+      for (int s : {SIGINT, SIGHUP}) {
+        if (c.before == kIgnored) ::signal(s, SIG_IGN);
+        if (c.before == kOwnHandler) ::signal(s, CountingHandler);
+      }
+      GuardWritesFromStopSignals();
+      FileReplacement file;
+      std::string why;
+      if (!file.Begin(At("f"), &why, c.on_stop) || !file.Write("new", &why)) ::_exit(100);
+      if (c.in_place && !file.PutInPlace(&why)) ::_exit(101);
+      for (int s : c.signals) ::raise(s);
+      (void)!::write(report[1], "r", 1);
+      if (!file.Finish(&why)) ::_exit(102);
+      (void)!::write(report[1], "f", 1);
+      ::_exit(c.before == kOwnHandler ? handled : 0);
+    }
+    ::close(report[1]);
+    std::string reached;
+    char buffer[8];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) reached.append(buffer, n);
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(reached, c.reached);
+    if (c.ended_by != 0) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.ended_by) << "status " << status;
+    } else {
+      ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+      EXPECT_EQ(WEXITSTATUS(status), c.before == kOwnHandler ? 2 : 0) << "the program's own handler's calls";
+    }
+    EXPECT_EQ(Slurp(At("f")), c.after);
+    EXPECT_EQ(Names(), std::vector<std::string>{"f"}) << "no temporary file left";
+  }
+}
+
 }  // namespace
 }  // namespace miltea

@@ -19,7 +19,11 @@
 #include <sstream>
 #include <thread>
 
-#include "save/save_file.h"
+#include "app/settings.h"
+#include "gfx/png_writer.h"
+#include "platform/files.h"
+#include "save/save_record.h"
+#include "save/write_save_file.h"
 #include "world/world_fixture.h"
 
 namespace miltea {
@@ -159,6 +163,53 @@ TEST_F(CrashSafeSaveTest, TwoGamesSavingTheSameFileNeverLeaveItEmptyOrTorn) {
   EXPECT_EQ(seen, (std::set<std::string>{old_, new_})) << "both savers' records were seen";
   RemoveStaleSaveTemporaries(g);
   EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+}
+
+TEST_F(CrashSafeSaveTest, StopSignalsWhileSavingLeaveAWholeSaveAndNoTemporaryFile) {
+  // As the game and the simulator do, the child guards its writes from stop
+  // signals; it saves, writes the settings and a screenshot over and over
+  // until SIGTERM, SIGINT or SIGHUP comes at a random moment. Nothing is
+  // cleared between the rounds: no temporary file may be left at all.
+  Game& g = game();
+  const std::string config = data_.path() + "/config", pictures = data_.path() + "/pictures";
+  std::filesystem::create_directory(config);
+  std::filesystem::create_directory(pictures);
+  const Picture screen(512, 384);
+  std::mt19937 random(15);
+  const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+  int kept = 0, saved = 0;
+  for (int round = 0; round < 300; ++round) {
+    const bool from_old = round % 2 == 0;
+    std::ofstream(data_.path() + "/wbn0.usr", std::ios::binary) << (from_old ? old_ : new_);
+    SaveRecord next{};
+    const std::string& other = from_old ? new_ : old_;
+    std::copy(other.begin(), other.end(), next.begin());
+    DecodeSaveRecord(next, g);
+    const int signal_number = signals[round % 3];
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::close(2);
+      GuardWritesFromStopSignals();
+      Settings settings;
+      for (;;) {
+        WriteSaveFile(g, 0, nullptr);
+        settings.scale = (settings.scale + 1) % 4;
+        SaveSettings(config, settings, nullptr);
+        WritePng(pictures + "/shot.png", screen, nullptr);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    ::kill(child, signal_number);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "round " << round << ": " << status;
+    std::string after = Slurp(data_.path() + "/wbn0.usr");
+    ASSERT_TRUE(after == old_ || after == new_) << "round " << round << ": " << after.size() << " bytes";
+    (after == other ? saved : kept) += 1;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data_.path()))
+      ASSERT_NE(entry.path().extension(), ".tmp") << "round " << round << ": " << entry.path();
+  }
+  std::cerr << "kept " << kept << ", saved " << saved << "\n";
 }
 
 TEST_F(CrashSafeSaveTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {

@@ -1,5 +1,6 @@
 // miltea-sim as a program: its options, its trace and its frames.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,11 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <sstream>
 
 #include "app/simulator.h"
-#include "save/save_file.h"
+#include "save/write_save_file.h"
 #include "support/data_dir.h"
 #include "support/sim_runs.h"
 
@@ -126,6 +128,47 @@ TEST(SimCliTest, TheSavesStayInTheDataFolderOrTheOneNamed) {
   EXPECT_NE(r.err.find("cannot be used: this user may not write into it (name a folder for the saves with --saves DIR)"),
             std::string::npos)
       << r.err;
+}
+
+TEST(SimCliTest, AStopSignalLeavesNoTemporaryFile) {
+  // The simulator writing a frame every tick and its trace, stopped at a
+  // random moment: the frames written are whole, the trace is dropped, and
+  // no temporary file is left anywhere.
+  DataDir data;
+  std::mt19937 random(16);
+  const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+  for (int round = 0; round < 12; ++round) {
+    std::filesystem::remove_all("out");
+    const int signal_number = signals[round % 3];
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::close(2);
+      ::execl(MILTEA_SIM, MILTEA_SIM, "--ticks", "1000000", "--frames", "out", "--trace", "trace.jsonl",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // Past the start (under the sanitizers it takes a while), into the ticks.
+    for (int waited = 0; waited < 20000 && !std::filesystem::exists("out/000002.png"); ++waited)
+      ::usleep(1000);
+    ::usleep(random() % 30000);
+    ::kill(child, signal_number);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "round " << round << ": " << status;
+    int frames = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
+      ASSERT_NE(entry.path().extension(), ".tmp") << "round " << round << ": " << entry.path();
+      if (entry.path().extension() == ".png") {
+        std::ifstream png(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 12u);
+        EXPECT_EQ(bytes.substr(bytes.size() - 8, 4), "IEND") << entry.path() << " is whole";
+        ++frames;
+      }
+    }
+    EXPECT_GE(frames, 2);
+    EXPECT_FALSE(std::filesystem::exists("trace.jsonl"));
+  }
 }
 
 TEST(SimCliTest, MissingDataFileStopsWithANonZeroStatus) {

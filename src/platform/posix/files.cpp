@@ -21,6 +21,7 @@
 
 #include "platform/posix/folder_flush.h"
 #include "platform/temporary_file_name.h"
+#include "platform/posix/writes_in_flight.h"
 
 namespace miltea {
 
@@ -141,21 +142,30 @@ FileReplacement::~FileReplacement() {
   }
 }
 
+void FileReplacement::TemporaryGone() {
+  ForgetWriteInFlight(in_flight_);
+  in_flight_ = -1;
+}
+
 void FileReplacement::Abandon() {
   if (handle_ >= 0) {
     ::close(static_cast<int>(handle_));
-    ::unlink(temp_.c_str());
+    if (!in_place_) ::unlink(temp_.c_str());
   }
   handle_ = -1;
   pending_.clear();
+  TemporaryGone();
 }
 
-bool FileReplacement::Begin(const std::string& path, std::string* why) {
+bool FileReplacement::Begin(const std::string& path, std::string* why, OnStop on_stop) {
   Abandon();
   in_place_ = false;
   path_ = path;
   temp_ = TemporaryFileFor(path);
+  // Noted before it exists, so a stop signal never misses it.
+  in_flight_ = NoteWriteInFlight(temp_.c_str(), on_stop == OnStop::kFinishFirst);
   auto fail = [&](std::string reason) {
+    TemporaryGone();
     if (why != nullptr) *why = std::move(reason);
     return false;
   };
@@ -225,6 +235,7 @@ bool FileReplacement::PutInPlace(std::string* why) {
   }
   in_place_ = true;
   FlushFolder(FolderOf(path_));
+  TemporaryGone();
   return true;
 }
 
@@ -251,17 +262,19 @@ bool FileReplacement::Finish(std::string* why) {
       problem = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + ErrnoText();
     if (!problem.empty()) ::unlink(temp_.c_str());
   }
+  if (problem.empty()) FlushFolder(FolderOf(path_));
+  TemporaryGone();
   if (!problem.empty()) {
     if (why != nullptr) *why = problem;
     return false;
   }
-  FlushFolder(FolderOf(path_));
   return true;
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
   FileReplacement file;
-  return file.Begin(path, why) && file.Write(bytes, why) && file.Finish(why);
+  return file.Begin(path, why, FileReplacement::OnStop::kFinishFirst) && file.Write(bytes, why) &&
+         file.Finish(why);
 }
 
 void RemoveStaleTemporaryFiles(const std::string& folder,
