@@ -16,13 +16,11 @@ std::uint32_t Clock(std::uint64_t ms) { return static_cast<std::uint32_t>(ms); }
 
 }  // namespace
 
-FrameStep::FrameStep(Game& game, DesktopPlatform& platform, Settings settings, std::string config_folder,
-                     std::string pictures_folder)
+FrameStep::FrameStep(Game& game, DesktopPlatform& platform, Settings settings, PlayerFolders folders)
     : game_(game),
       platform_(platform),
       settings_(std::move(settings)),
-      config_folder_(std::move(config_folder)),
-      pictures_folder_(std::move(pictures_folder)),
+      folders_(std::move(folders)),
       back_buffer_(&game.Form1.Image1.picture),
       generation_(game.Form1.Timer1.Generation),
       schedule_(Clock(platform.NowMs()), Interval()) {
@@ -52,7 +50,14 @@ void FrameStep::EndReplay() {
 
 void FrameStep::Remember() {
   std::string why;
-  if (!SaveSettings(config_folder_, settings_, &why)) std::cerr << "miltea: the settings are not kept: " << why << "\n";
+  if (folders_.config.empty()) {
+    // Nowhere to keep them: said once, not at every step of a volume.
+    if (!told_no_config_)
+      std::cerr << "miltea: the settings are not kept: there is no config folder: " << folders_.why_no_config << "\n";
+    told_no_config_ = true;
+    return;
+  }
+  if (!SaveSettings(folders_.config, settings_, &why)) std::cerr << "miltea: the settings are not kept: " << why << "\n";
 }
 
 void FrameStep::Note(const std::string& text) {
@@ -86,7 +91,7 @@ void FrameStep::Answer(const WindowRequests& r) {
     Remember();
   }
   if (r.screenshot) {
-    std::string name = TakeScreenshot(*back_buffer_, pictures_folder_);
+    std::string name = TakeScreenshot(*back_buffer_, folders_.pictures, folders_.why_no_pictures);
     if (!name.empty()) Note(std::string(game_.words().note_screenshot) + " " + name);
   }
   if (r.focus_lost && settings_.pause_on_focus_loss) {

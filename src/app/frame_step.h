@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/key_recorder.h"
+#include "platform/folders.h"
 #include "app/quit_prompt.h"
 #include "app/settings.h"
 #include "platform/desktop_platform.h"
@@ -24,10 +25,9 @@ class Game;
 class FrameStep {
  public:
   // The game has started (its Start ran); `settings` are the player's, kept
-  // in `config_folder` whenever the window changes one; screenshots go to
-  // `pictures_folder`.
-  FrameStep(Game& game, DesktopPlatform& platform, Settings settings, std::string config_folder,
-            std::string pictures_folder = "");
+  // in the player's config folder whenever the window changes one;
+  // screenshots go to the pictures folder.
+  FrameStep(Game& game, DesktopPlatform& platform, Settings settings, PlayerFolders folders);
 
   // Keys from a key file instead of the keyboard until its end: the tick of
   // its closing comment when it is a recording (whose state is then compared
@@ -45,7 +45,8 @@ class FrameStep {
   // Timer ticks run so far; tick 1 is the boot step.
   std::int64_t Ticks() const { return tick_; }
   Settings& settings() { return settings_; }
-  // Writes the settings file; a failure is told on stderr.
+  // Writes the settings file; a failure is told on stderr (with no config
+  // folder, once).
   void Remember();
 
   static constexpr std::uint64_t kNoteMs = 2000;  // how long a note stays in the title
@@ -63,7 +64,8 @@ class FrameStep {
   Game& game_;
   DesktopPlatform& platform_;
   Settings settings_;
-  std::string config_folder_, pictures_folder_;
+  PlayerFolders folders_;
+  bool told_no_config_ = false;
   const KeyScript* script_ = nullptr;
   std::int64_t script_end_ = 0;
   std::optional<RecordedEnd> recorded_end_;

@@ -82,6 +82,8 @@ int RunGameWindow(const GameOptions& given) {
     if (data.found.empty()) std::cerr << "miltea: " << NoDataFolderMessage(data) << "\n";
     return 1;
   }
+  // After SDL, which makes SIGINT and SIGTERM a quit event the loop answers.
+  GuardWritesFromStopSignals();
   SdlPlatform platform;
   if (data.found.empty()) {
     platform.ErrorBox(NoDataFolderMessage(data));
@@ -127,7 +129,7 @@ int RunGameWindow(const GameOptions& given) {
   recorder.Seed(platform.SeedUsed());
   platform.ShowWindow();
 
-  FrameStep loop(*game, platform, settings, config_folder, player.pictures);
+  FrameStep loop(*game, platform, settings, player);
   loop.UseScript(script ? &*script : nullptr, recorded_end);
   loop.UseRecorder(recorder.IsOpen() ? &recorder : nullptr);
   while (loop.Step(true)) {

@@ -10,10 +10,10 @@
 
 namespace miltea {
 
-std::string TakeScreenshot(const Picture& picture, const std::string& folder) {
+std::string TakeScreenshot(const Picture& picture, const std::string& folder, const std::string& why_no_folder) {
   std::string why;
   if (folder.empty()) {
-    std::cerr << "miltea: no screenshot: there is no pictures folder ($HOME is not set)\n";
+    std::cerr << "miltea: no screenshot: there is no pictures folder: " << why_no_folder << "\n";
     return "";
   }
   if (!MakeFolders(folder, &why)) {

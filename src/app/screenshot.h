@@ -9,7 +9,8 @@
 namespace miltea {
 
 // Writes the picture into `folder` (made when missing); the file's name (for
-// the title bar), or "" when it could not be written (the reason is on stderr).
-std::string TakeScreenshot(const Picture& picture, const std::string& folder);
+// the title bar), or "" when it could not be written (the reason is on
+// stderr; `why_no_folder` when `folder` is "").
+std::string TakeScreenshot(const Picture& picture, const std::string& folder, const std::string& why_no_folder);
 
 }  // namespace miltea

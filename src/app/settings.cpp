@@ -186,7 +186,7 @@ bool SaveSettings(const std::string& folder, const Settings& settings, std::stri
     if (why != nullptr) *why = std::move(reason);
     return false;
   };
-  if (folder.empty()) return fail("there is no config folder ($HOME is not set)");
+  if (folder.empty()) return fail("there is no config folder");
   std::string path = InFolder(folder, kFileName);
   if (std::string odd = NotAFileToReplace(path); !odd.empty())
     return fail("\"" + path + "\" is left as it is: " + odd);

@@ -30,6 +30,9 @@ struct PlayerFolders {
   std::string saves;     // such as ~/.local/share/miltea
   std::string config;    // such as ~/.config/miltea
   std::string pictures;  // such as ~/Pictures
+  // For each folder that is "", why the system gives none, in words that can
+  // follow "there is no config folder: " ("$HOME is not set").
+  std::string why_no_saves, why_no_config, why_no_pictures;
 };
 PlayerFolders FindPlayerFolders();
 

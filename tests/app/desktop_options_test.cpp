@@ -334,6 +334,14 @@ TEST(UserFoldersTest, SavesConfigAndPicturesFollowTheXdgConventions) {
   EXPECT_EQ(XdgPicturesFolder(nullptr, "", "/home/mimo"), "/home/mimo/Pictures");
   EXPECT_EQ(XdgPicturesFolder(nullptr, "", nullptr), "");
 
+  // What is said when there is no folder: each value that was of no use.
+  EXPECT_EQ(XdgNoFolderWhy("XDG_CONFIG_HOME", nullptr, nullptr), "$HOME is not set (and $XDG_CONFIG_HOME is not set)");
+  EXPECT_EQ(XdgNoFolderWhy("XDG_DATA_HOME", "", ""), "$HOME is empty (and $XDG_DATA_HOME is empty)");
+  EXPECT_EQ(XdgNoFolderWhy("XDG_DATA_HOME", "data", "\x1b[2Jhome"),
+            "$HOME is \"\\x1B[2Jhome\", not an absolute path (and $XDG_DATA_HOME is \"data\", not an absolute path)");
+  EXPECT_EQ(XdgNoFolderWhy(nullptr, nullptr, "."), "$HOME is \".\", not an absolute path");
+  EXPECT_EQ(XdgNoFolderWhy("XDG_DATA_HOME", "/x", "rel"), "");
+
   std::tm t{};
   t.tm_year = 124;
   t.tm_mon = 4;

@@ -3,7 +3,10 @@
 // that never waits (a browser's animation frames) gets the same ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -71,7 +74,7 @@ class FakeWindow : public DesktopPlatform {
 class FrameStepTest : public ::testing::Test {
  protected:
   FrameStepTest() { game.Start(); }
-  FrameStep Loop(Settings settings = {}) { return FrameStep(game, window, settings, ""); }
+  FrameStep Loop(Settings settings = {}) { return FrameStep(game, window, settings, PlayerFolders{}); }
 
   testing::DataDir data;
   FakeWindow window;
@@ -131,6 +134,38 @@ TEST_F(FrameStepTest, TheWindowsKeysChangeVolumesAndPauseInTheBackgroundWithoutA
   while (window.now < 9500) loop.Step(true);
   EXPECT_EQ(window.title_note, "");
   EXPECT_GE(loop.Ticks(), at_focus_loss + 4);
+}
+
+TEST_F(FrameStepTest, WithNoUsableHomeTheSettingsAndScreenshotsSayWhyOnceAndNothingIsWritten) {
+  // A relative HOME names no folder (it would move with the working folder).
+  const char* home = std::getenv("HOME");
+  const std::string kept_home = home != nullptr ? home : "";
+  ::setenv("HOME", "rel", 1);
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"}) ::unsetenv(name);
+  const PlayerFolders player = FindPlayerFolders();
+  ::setenv("HOME", kept_home.c_str(), 1);
+  EXPECT_EQ(player.saves + player.config + player.pictures, "");
+  auto listing = [] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(".")) names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = listing();
+  FrameStep loop(game, window, Settings{}, player);
+  window.arriving.emplace(3500, [](WindowRequests& r) { r.music_steps = -1; });
+  window.arriving.emplace(3600, [](WindowRequests& r) { r.music_steps = -1; });
+  window.arriving.emplace(3700, [](WindowRequests& r) { r.screenshot = true; });
+  ::testing::internal::CaptureStderr();
+  while (window.now < 4000) loop.Step(true);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "miltea: the settings are not kept: there is no config folder: $HOME is \"rel\", not an absolute path "
+            "(and $XDG_CONFIG_HOME is not set)\n"
+            "miltea: no screenshot: there is no pictures folder: $HOME is \"rel\", not an absolute path "
+            "(and $XDG_PICTURES_DIR is not set)\n");
+  EXPECT_EQ(window.music, 60) << "the volume still steps";
+  EXPECT_EQ(listing(), before) << "nothing written in the working folder";
 }
 
 TEST_F(FrameStepTest, EscAsksBeforeQuittingAndNoTickRunsWhileItAsks) {

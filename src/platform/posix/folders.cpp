@@ -24,6 +24,10 @@ PlayerFolders FindPlayerFolders() {
   if (std::string list_folder = XdgConfigHome(config_home, home); !list_folder.empty())
     user_dirs = ReadBoundedFile(list_folder + "/user-dirs.dirs", 64 * 1024, nullptr).value_or("");
   folders.pictures = XdgPicturesFolder(std::getenv("XDG_PICTURES_DIR"), user_dirs, home);
+  if (folders.saves.empty()) folders.why_no_saves = XdgNoFolderWhy("XDG_DATA_HOME", std::getenv("XDG_DATA_HOME"), home);
+  if (folders.config.empty()) folders.why_no_config = XdgNoFolderWhy("XDG_CONFIG_HOME", config_home, home);
+  if (folders.pictures.empty())
+    folders.why_no_pictures = XdgNoFolderWhy("XDG_PICTURES_DIR", std::getenv("XDG_PICTURES_DIR"), home);
   return folders;
 }
 

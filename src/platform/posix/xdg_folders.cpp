@@ -2,11 +2,21 @@
 
 #include <sstream>
 
+#include "platform/excerpt.h"
+
 namespace miltea {
 
 namespace {
 
 bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// "$HOME is not set", "$HOME is empty", "$HOME is \"x\", not an absolute path".
+std::string Described(const char* name, const char* value) {
+  std::string said = std::string("$") + name + " is ";
+  if (value == nullptr) return said + "not set";
+  if (value[0] == '\0') return said + "empty";
+  return said + "\"" + Excerpt(value) + "\", not an absolute path";
+}
 
 }  // namespace
 
@@ -14,6 +24,13 @@ std::string XdgSaveFolder(const char* xdg_data_home, const char* home) {
   if (Absolute(xdg_data_home)) return std::string(xdg_data_home) + "/miltea";
   if (Absolute(home)) return std::string(home) + "/.local/share/miltea";
   return "";
+}
+
+std::string XdgNoFolderWhy(const char* xdg_name, const char* xdg_value, const char* home) {
+  if (Absolute(home) || (xdg_name != nullptr && Absolute(xdg_value))) return "";
+  std::string why = Described("HOME", home);
+  if (xdg_name != nullptr) why += " (and " + Described(xdg_name, xdg_value) + ")";
+  return why;
 }
 
 std::string XdgConfigHome(const char* xdg_config_home, const char* home) {

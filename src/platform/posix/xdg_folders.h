@@ -21,4 +21,10 @@ std::string XdgConfigHome(const char* xdg_config_home, const char* home);
 // text given), else $HOME/Pictures; "" when none is known.
 std::string XdgPicturesFolder(const char* xdg_pictures_dir, const std::string& user_dirs_text, const char* home);
 
+// Why the folder that `xdg_name` (such as "XDG_CONFIG_HOME", nullptr for
+// one without a variable of its own) or else $HOME names is not known, given
+// the two values: "$HOME is not set", "$HOME is \"rel\", not an absolute
+// path (and $XDG_CONFIG_HOME is not set)"; "" when one of them is usable.
+std::string XdgNoFolderWhy(const char* xdg_name, const char* xdg_value, const char* home);
+
 }  // namespace miltea
