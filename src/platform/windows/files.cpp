@@ -181,7 +181,7 @@ void FileReplacement::Abandon() {
   pending_.clear();
 }
 
-bool FileReplacement::Begin(const std::string& path, std::string* why) {
+bool FileReplacement::Begin(const std::string& path, std::string* why, OnStop) {
   Abandon();
   in_place_ = false;
   path_ = path;
@@ -293,8 +293,14 @@ bool FileReplacement::Finish(std::string* why) {
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
   FileReplacement file;
-  return file.Begin(path, why) && file.Write(bytes, why) && file.Finish(why);
+  return file.Begin(path, why, FileReplacement::OnStop::kFinishFirst) && file.Write(bytes, why) &&
+         file.Finish(why);
 }
+
+// A window closed by the player ends the game through its own loop, after any
+// write. Windows has no hang-up, and a console's Ctrl+C or a killed process
+// ends the game as a crash would: the next start clears what it left.
+void GuardWritesFromStopSignals() {}
 
 void RemoveStaleTemporaryFiles(const std::string& folder,
                                const std::function<bool(std::string_view target)>& ours) {
