@@ -359,7 +359,7 @@ TEST(ScreenshotTest, ShotsInOneSecondKeepApartInAFolderMadeForThem) {
   const std::string folder = scratch.path() + "/Pictures/new";
   Picture frame(8, 4, 0x336699);
   std::vector<std::string> names;
-  for (int shot = 0; shot < 3; ++shot) names.push_back(TakeScreenshot(frame, folder));
+  for (int shot = 0; shot < 3; ++shot) names.push_back(TakeScreenshot(frame, folder, ""));
   for (const std::string& name : names) {
     ASSERT_TRUE(IsScreenshotName(name)) << name;
     std::ifstream file(folder + "/" + name, std::ios::binary);

@@ -209,7 +209,9 @@ TEST_F(CrashSafeSaveTest, StopSignalsWhileSavingLeaveAWholeSaveAndNoTemporaryFil
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data_.path()))
       ASSERT_NE(entry.path().extension(), ".tmp") << "round " << round << ": " << entry.path();
   }
-  std::cerr << "kept " << kept << ", saved " << saved << "\n";
+  // Signals came both before the first save of a round and after it.
+  EXPECT_GT(kept, 20);
+  EXPECT_GT(saved, 20);
 }
 
 TEST_F(CrashSafeSaveTest, ASaveThatCannotBeWrittenWholeLeavesTheOldFile) {
