@@ -5,24 +5,13 @@
 #include <vector>
 
 #include "autoplay/bosses.h"
+#include "autoplay/pad.h"
 #include "hero/play_steps.h"
 
 namespace miltea::autoplay {
 
 namespace {
 
-// The sword is held all the time, as a player hammers the key (it swings on
-// every second tick); these are the moves to choose from.
-const Pad kChoices[] = {
-    {.x = true},
-    {.left = true, .x = true},
-    {.right = true, .x = true},
-    {.up = true, .x = true},
-    {.down = true, .x = true},
-    {.z = true, .x = true},
-    {.left = true, .z = true, .x = true},
-    {.right = true, .z = true, .x = true},
-};
 
 // Strict bounds, as the game's hit tests are.
 bool Between(int low, int v, int high) { return low < v && v < high; }
@@ -136,9 +125,9 @@ Pad HandicappedFighter::Choose(const GameSnapshot& seen) {
 
   // One guess at what chance does next, the same for every choice.
   const std::uint64_t guess = guesses_.Next32();
-  Pad best = kChoices[0];
+  Pad best = kFightMoves[0];
   double best_score = -1e9;
-  for (const Pad& choice : kChoices) {
+  for (const Pad& choice : kFightMoves) {
     seen.PutInto(scratch_);
     scratch_.Rng.Seed(guess);
     for (int t = 0; t < kTicksAhead && scratch_.GameMode == gmPlay; ++t) Play(choice);

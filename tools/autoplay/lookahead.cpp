@@ -4,24 +4,13 @@
 #include <vector>
 
 #include "autoplay/bosses.h"
+#include "autoplay/pad.h"
 #include "autoplay/game_snapshot.h"
 
 namespace miltea::autoplay {
 
 namespace {
 
-// The sword is held all the time (it swings on every second tick); these are
-// the moves to choose from.
-const Pad kChoices[] = {
-    {.x = true},
-    {.left = true, .x = true},
-    {.right = true, .x = true},
-    {.up = true, .x = true},
-    {.down = true, .x = true},
-    {.z = true, .x = true},
-    {.left = true, .z = true, .x = true},
-    {.right = true, .z = true, .x = true},
-};
 constexpr int kTicksAhead = 6;
 
 int BossX(const Game& g) {
@@ -55,12 +44,12 @@ double Lookahead::Score(const Game& real) const {
 }
 
 Pad Lookahead::Best(const Game& real) {
-  Pad best = kChoices[0];
+  Pad best = kFightMoves[0];
   double best_score = -1e9;
-  for (const Pad& first : kChoices) {
+  for (const Pad& first : kFightMoves) {
     // The best that can follow the first move, each follow-up held throughout.
     double score = -1e9;
-    for (const Pad& then : {first, kChoices[0], kChoices[5]}) {
+    for (const Pad& then : {first, kFightMoves[0], kFightMoves[5]}) {
       CopyState(real);
       Play(first);
       for (int t = 1; t < kTicksAhead && scratch_.GameMode == gmPlay; ++t) Play(then);

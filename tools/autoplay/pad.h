@@ -47,4 +47,17 @@ struct Pad {
   }
 };
 
+// The moves a fighter chooses from, the sword held all the time as a player
+// hammers the key (it swings on every second tick).
+inline const Pad kFightMoves[] = {
+    {.x = true},
+    {.left = true, .x = true},
+    {.right = true, .x = true},
+    {.up = true, .x = true},
+    {.down = true, .x = true},
+    {.z = true, .x = true},
+    {.left = true, .z = true, .x = true},
+    {.right = true, .z = true, .x = true},
+};
+
 }  // namespace miltea::autoplay
