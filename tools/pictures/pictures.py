@@ -31,10 +31,13 @@ Usage:
       Writes only the PNG pictures (for drawing sessions): quick to rerun, and
       it still writes them when the check finds faults, to show what is wrong.
 
-The tile sheet's sources, the title logo and the splash are drawn by the
-scripts in tools/pictures/art (tiles_art.py, logo_art.py, splash_art.py),
-which write the text sources above; rerun the one you change and commit its
-output with it.  The build reads only the committed text.
+Every source above but the palette and characters.manifest is drawn by the
+generators in tools/pictures/art (characters_*.py, tiles_art.py with its
+tiles_*.py recipes, logo_art.py, splash_art.py); rerun them all with
+tools/pictures/art/draw_all.py and commit what it writes with the recipe you
+changed.  The build reads only the committed text; the pictures_redrawn test
+(draw_all.py --check) fails when a committed source is not what its recipe
+draws.
 """
 
 from __future__ import annotations

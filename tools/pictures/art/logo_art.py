@@ -22,8 +22,8 @@ sys.path.insert(0, os.path.dirname(HERE))
 
 import ttf  # noqa: E402
 from canvas import Canvas, dither  # noqa: E402
+from generator_cli import PICTURES, pictures_folder  # noqa: E402
 
-PICTURES = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'pictures'))
 TEXT = 'ミルテア'
 
 
@@ -150,14 +150,18 @@ def outline_additions(c: Canvas):
         c.px[y][x] = '2'
 
 
-def main():
+def draw(pictures=PICTURES):
     logo = render_logo()
     decorate(logo)
     outline_additions(logo)
-    path = os.path.join(PICTURES, 'tiles', 'title_logo.txt')
+    path = os.path.join(pictures, 'tiles', 'title_logo.txt')
     logo.save(path, 'The title logo "ミルテア", 410 x 129; transparent around the letters.\n'
                     'Written by tools/pictures/art/logo_art.py from the IPA Gothic font.')
-    print('logo written to', path)
+    return path
+
+
+def main():
+    print('logo written to', draw(pictures_folder(__doc__)))
 
 
 if __name__ == '__main__':

@@ -1,4 +1,5 @@
-"""Shared materials of the tile art: skies, foliage, earth, stone, bricks, wood."""
+"""Shared materials of the tile art: skies, foliage, earth, stone, caves, bricks,
+wood and water: the surfaces that fill a tile, shared by the rows of the sheet."""
 
 from __future__ import annotations
 
@@ -140,6 +141,24 @@ def rock_texture(c: Canvas, x0, y0, w, h, keys=('m', 'n', 'o', 'p'), seed=20, cr
             y += 1
 
 
+def cave(c: Canvas, seed=64, base='1', rock='2', glint='f'):
+    """The dark rock behind a cave, with glints (64 the cave, 65 the deep)."""
+    for y in range(32):
+        for x in range(32):
+            n = smooth_noise(x, y, 32, seed, 4) * 0.7 + smooth_noise(x, y, 32, seed + 1, 8) * 0.3
+            k = base
+            if n > 0.52:
+                k = rock if n > 0.58 or dither(x, y, 0.5) else base
+            if n > 0.74:
+                k = glint if dither(x, y, 0.4) else rock
+            c.set(x, y, k)
+
+
+def deep_cave(c: Canvas):
+    """The deep cave's rock: the cave's own colours with fewer glints."""
+    cave(c, 65, base='1', rock='2', glint='2')
+
+
 def block(c: Canvas, x, y, w, h, face, light, dark, outline=None, seed=0, speckle=None):
     """A bevelled block: light top/left edge, dark bottom/right edge."""
     c.rect(x, y, w, h, face)
@@ -172,6 +191,12 @@ def bricks(c: Canvas, bw, bh, face, light, dark, mortar, seed=0, speckle=None, o
                 for xx in range(bw - 1):
                     if 0 <= y + yy < 32:
                         c.wrap_set(x + xx, y + yy, brick.px[yy][xx])
+
+
+def dark_bricks(c: Canvas):
+    """The dark blue bricks of a castle cellar or a deep cave."""
+    bricks(c, 16, 8, 'f', 'h', '1', '1', seed=71, speckle='1')
+    c.replace('h', 'g')
 
 
 def planks_horizontal(c: Canvas, y0, h, keys=('6', 'v', '4', '3'), seed=30, board=8):
@@ -212,6 +237,20 @@ def planks_vertical(c: Canvas, keys=('6', 'v', '4', '3'), seed=31, board=8):
         c.set(i * board + 3, y, deep)
         c.set(i * board + 4, y, deep)
         c.set(i * board + 3, y + 1, dark)
+
+
+def shrine_boards(c: Canvas, seed=44):
+    """The dark boards of a panelled room or of the shrine's walls."""
+    planks_vertical(c, keys=('v', '4', '3', '2'), seed=seed)
+
+
+def panelling(c: Canvas):
+    """A panelled room's wall: the dark boards over a skirting board."""
+    shrine_boards(c, seed=34)
+    c.rect(0, 24, 32, 8, '3')
+    c.hline(0, 31, 24, '4')
+    c.hline(0, 31, 25, 'v')
+    c.hline(0, 31, 31, '2')
 
 
 def water(c: Canvas, y0=0, seed=40, deep=False):

@@ -6,7 +6,8 @@ title logo's own drawing, smaller), and on the meadow the boy following the
 strange white creature into the trees.  The boy and the creature are the
 character sheet's own walking cells (hero walking right at (0,0), the small
 creature at (256,96)), drawn twice their size; the tiles come from the tile
-art, so the splash shares the game's look.
+art, so the splash shares the game's look.  The characters are read from
+their sources: draw them first (draw_all.py does).
 """
 
 from __future__ import annotations
@@ -21,30 +22,27 @@ sys.path.insert(0, os.path.dirname(HERE))
 import logo_art  # noqa: E402
 import sheetlib  # noqa: E402
 from canvas import Canvas, dither, noise, smooth_noise  # noqa: E402
+from generator_cli import PICTURES, pictures_folder  # noqa: E402
 from materials import cloud, foliage  # noqa: E402
 
-PICTURES = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'assets', 'pictures'))
 W, H = 400, 150
 
 
-def sprite_at(x, y):
-    """The character-sheet cell whose colour rectangle starts at (x, y), as keys."""
-    try:
-        rows = sheetlib.read_manifest(os.path.join(PICTURES, 'characters.manifest'))
-    except sheetlib.PictureError:
-        return None
+def sprite_at(pictures, x, y):
+    """The character-sheet cell whose colour rectangle starts at (x, y), as keys
+    (read from the character sources, so draw those first); raises
+    sheetlib.PictureError when it is missing or unreadable: a splash without
+    its figures is no splash."""
+    rows = sheetlib.read_manifest(os.path.join(pictures, 'characters.manifest'))
     for row in rows:
         if (row.x, row.y) == (x, y) and row.masked:
-            path = os.path.join(PICTURES, 'characters', row.name + '.txt')
-            palette = sheetlib.read_palette(os.path.join(PICTURES, 'palette.txt'))
-            try:
-                keys = sheetlib.read_source(path, row.w, row.h, palette, opaque=False)
-            except sheetlib.PictureError:
-                return None
+            path = os.path.join(pictures, 'characters', row.name + '.txt')
+            palette = sheetlib.read_palette(os.path.join(pictures, 'palette.txt'))
+            keys = sheetlib.read_source(path, row.w, row.h, palette, opaque=False)
             c = Canvas(row.w, row.h)
             c.px = [list(line) for line in keys]
             return c
-    return None
+    raise sheetlib.PictureError(f'characters.manifest: no masked cell at ({x},{y})')
 
 
 def scaled(c: Canvas, s: int) -> Canvas:
@@ -126,7 +124,7 @@ def meadow(c: Canvas):
         c.set(x, y - 1, '8' if k != '8' else '5')
 
 
-def main():
+def draw(pictures=PICTURES):
     c = Canvas(W, H)
     sky(c)
     cloud_layer = Canvas(W, H)
@@ -150,22 +148,22 @@ def main():
                 c.set(65 + x + 3, 2 + y + 3, '1')
     c.paste(logo, 65, 2)
 
-    hero = sprite_at(0, 0)
-    creature = sprite_at(256, 96)
-    if creature:
-        big = scaled(creature, 2)
-        c.paste(big, 246, 150 - 64 - 2)
-    if hero:
-        big = scaled(hero, 2)
-        c.paste(big, 150, 150 - 64 - 2)
+    hero = sprite_at(pictures, 0, 0)
+    creature = sprite_at(pictures, 256, 96)
+    c.paste(scaled(creature, 2), 246, 150 - 64 - 2)
+    c.paste(scaled(hero, 2), 150, 150 - 64 - 2)
     for y in range(H):
         for x in range(W):
             if c.px[y][x] == '.':
                 c.px[y][x] = 'i'
-    out = os.path.join(PICTURES, 'splash', 'splash.txt')
+    out = os.path.join(pictures, 'splash', 'splash.txt')
     c.save(out, 'The splash picture, 400 x 150, opaque.\n'
                 'Written by tools/pictures/art/splash_art.py.')
-    print('splash written to', out)
+    return out
+
+
+def main():
+    print('splash written to', draw(pictures_folder(__doc__)))
 
 
 if __name__ == '__main__':

@@ -4,7 +4,12 @@ its eyelid cells), the giant fish, the two witches on brooms, the girl's
 yellow cloud, the spiky ball, the witches' flame and gem, the cloud girl's
 ball (same silhouette as the gem: the two share one mask) and her lightning."""
 import math
-from characters_common import Sprite, Grid, RAMPS, from_template, layer, add_outline, write
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+from characters_common import Sprite, Grid, RAMPS, from_template, layer, add_outline, write, draw_into  # noqa: E402
+from generator_cli import PICTURES, pictures_folder  # noqa: E402
 
 RAMPS.update({
     'catblue': ('f', 'h', 'i'),
@@ -327,7 +332,8 @@ def lightning():
     write('shot_lightning_left', s.mirrored(), 'Lightning bolt, thrown by the cloud girl facing left.', 23, 26)
 
 
-def main():
+def draw(pictures=PICTURES):
+    draw_into(pictures)
     wcat()
     giant_fish()
     witches()
@@ -336,6 +342,10 @@ def main():
     gem_and_ball()
     flame()
     lightning()
+
+
+def main():
+    draw(pictures_folder(__doc__))
 
 
 if __name__ == '__main__':

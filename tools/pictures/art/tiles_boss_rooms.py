@@ -1,22 +1,20 @@
 """The boss rooms' own tiles: what the last room under the night sky needs
-that the rest of the sheet does not have.  tiles_art.py registers them with
-its tile_def; they share its palette and its materials.
-"""
+that the rest of the sheet does not have (196 and 204, in row 6)."""
 
 from __future__ import annotations
 
 from canvas import Canvas
 from materials import night_sky
+from shapes import cloud_puff
+from tile_section import TileSection
+
+TILES = TileSection()
 
 
 def moonlit_cloud(c: Canvas):
     """A firm cloud, lit from above by the moon: pale on top, steel-blue and
     then deep blue below, the night showing at its corners."""
-    b = Canvas(32, 32)
-    for cx, cy, r in ((4, 14, 9), (16, 10, 11), (28, 14, 9), (10, 22, 9), (23, 22, 9),
-                      (-2, 20, 8), (34, 20, 8)):
-        b.disc(cx, cy, r, 'l')
-    b.rect(0, 8, 32, 22, 'l')
+    b = cloud_puff()
     for y in range(32):
         for x in range(32):
             if b.get(x, y) == '.':
@@ -47,13 +45,13 @@ def rope_ladder(c: Canvas):
             c.set(x0, y + 1, 'v')
 
 
-def register(tile_def):
-    @tile_def(196, 'ladder_night', 'rope ladder hanging in the night sky (ladder)')
-    def _(c):
-        night_sky(c, seed=3)
-        rope_ladder(c)
+@TILES.tile(196, 'ladder_night', 'rope ladder hanging in the night sky (ladder)')
+def _(c):
+    night_sky(c, seed=3)
+    rope_ladder(c)
 
-    @tile_def(204, 'night_cloud', 'a firm cloud in the moonlit night sky (solid)')
-    def _(c):
-        night_sky(c, seed=4)
-        moonlit_cloud(c)
+
+@TILES.tile(204, 'night_cloud', 'a firm cloud in the moonlit night sky (solid)')
+def _(c):
+    night_sky(c, seed=4)
+    moonlit_cloud(c)

@@ -5,7 +5,12 @@ long-eared creature, the small brown creature and the hooded figure.
 
 Front views are drawn as a left half and mirrored into a symmetric figure;
 side views face right and are mirrored for the left."""
-from characters_common import Sprite, part, layer, add_outline, write
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+from characters_common import Sprite, part, layer, add_outline, write, draw_into  # noqa: E402
+from generator_cli import PICTURES, pictures_folder  # noqa: E402
 
 
 def sym(text):
@@ -658,11 +663,16 @@ def others():
     write('save_sign', add_outline(s), 'Save point: a wooden signboard marked セーブ (kind 9).')
 
 
-def main():
+def draw(pictures=PICTURES):
+    draw_into(pictures)
     girls()
     cats()
     creatures()
     others()
+
+
+def main():
+    draw(pictures_folder(__doc__))
 
 
 if __name__ == '__main__':

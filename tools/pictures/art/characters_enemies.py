@@ -5,7 +5,12 @@ single-cell enemies (dandelion puff, petal face, stone block, scarecrow).
 
 Each creature is drawn once facing left with the placeholder keys
 D (dark), C (base), L (light), and recoloured for its group."""
-from characters_common import Sprite, part, layer, add_outline, write
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+from characters_common import Sprite, part, layer, add_outline, write, draw_into  # noqa: E402
+from generator_cli import PICTURES, pictures_folder  # noqa: E402
 
 
 def P(text, keys, w=32, h=32):
@@ -683,7 +688,8 @@ def singles():
     write('scarecrow', add_outline(crow), 'A scarecrow with a straw hat and a pumpkin head, which shoots.')
 
 
-def main():
+def draw(pictures=PICTURES):
+    draw_into(pictures)
     skulls()
     fishes()
     mice()
@@ -694,6 +700,10 @@ def main():
     frogs()
     blobs()
     singles()
+
+
+def main():
+    draw(pictures_folder(__doc__))
 
 
 if __name__ == '__main__':

@@ -3,7 +3,12 @@
 herb on an orange square; the Earth, Fire and Light swords), the small shots
 (pellet, the giant fish's bullet, the Light sword's ring, the Fire sword's
 fire ball) and the hit-point gauge."""
-from characters_common import Sprite, part, add_outline, write, from_template
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+from characters_common import Sprite, part, add_outline, write, from_template, draw_into  # noqa: E402
+from generator_cli import PICTURES, pictures_folder  # noqa: E402
 
 KEYS = {
     'Y': 'Y', 'G': '8', 'g': 'v', 'd': '3', 'L': 'l', 'R': 'R', 'r': 'r', 'q': '2',
@@ -240,7 +245,8 @@ def gauge():
           "frame's bottom line, so that any part of it copied from the left covers the bar exactly.", 96, 15)
 
 
-def main():
+def draw(pictures=PICTURES):
+    draw_into(pictures)
     write('item_key', item(KEY, 3, 12), 'A key lying on the floor.')
     write('item_bell', item(BELL, 6, 13), 'A bell lying on the floor.')
     write('item_herb', item(HERB, 6, 13), 'A herb growing on the floor.')
@@ -253,6 +259,10 @@ def main():
     write('icon_sword_light', sword_icon(('i', 'k', 'l'), ('f', '1'), 'j'), 'Strip icon: the Light sword (光の剣).')
     shots()
     gauge()
+
+
+def main():
+    draw(pictures_folder(__doc__))
 
 
 if __name__ == '__main__':

@@ -4,7 +4,12 @@ shorts.  Walking (two frames each way, without and with a sword), climbing
 seen from behind (two frames) and thrusting the sword (46 px wide cells).
 
 The pictures are drawn facing right and mirrored for the left."""
-from characters_common import Sprite, part, layer, add_outline, write
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+from characters_common import Sprite, part, layer, add_outline, write, draw_into  # noqa: E402
+from generator_cli import PICTURES, pictures_folder  # noqa: E402
 
 KEYS = {'h': '3', 'H': '4', 'j': '6', 'S': '7', 's': '6', 'E': '1', 'w': 'l', 'M': '4',
         'R': 'r', 'r': '2', 'Q': 's', 'P': 'h', 'p': 'f', 'q': 'i', 'B': '4', 'b': '3',
@@ -243,7 +248,8 @@ def thruster():
     return add_outline(s)
 
 
-def main():
+def draw(pictures=PICTURES):
+    draw_into(pictures)
     for frame in (0, 1):
         r = walker(frame, False)
         write(f'hero_walk_right_{frame}', r, f'The hero walking right, frame {frame}.')
@@ -255,6 +261,10 @@ def main():
     t = thruster()
     write('hero_thrust_right', t, 'The hero thrusting his sword to the right.')
     write('hero_thrust_left', t.mirrored(), 'The hero thrusting his sword to the left (drawn 14 px left of him).')
+
+
+def main():
+    draw(pictures_folder(__doc__))
 
 
 if __name__ == '__main__':
