@@ -143,12 +143,13 @@ class Canvas:
                 self.set(dx + x, dy + y, k)
 
     def copy(self) -> 'Canvas':
-        c = Canvas(self.w, self.h)
+        c = type(self)(self.w, self.h)
         c.px = [row[:] for row in self.px]
         return c
 
     def flipped(self) -> 'Canvas':
-        c = Canvas(self.w, self.h)
+        """Mirrored left to right."""
+        c = type(self)(self.w, self.h)
         c.px = [row[::-1] for row in self.px]
         return c
 

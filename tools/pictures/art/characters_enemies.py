@@ -607,9 +607,9 @@ def singles():
         for x in range(10, 22):
             if math.hypot(x - 15.5, y - 15.5) < 4.2:
                 puff.set(x, y, 'l' if x + y < 31 else 'k')
-    puff.rect(13, 14, 13, 15, '1'); puff.rect(18, 14, 18, 15, '1')
+    puff.box(13, 14, 13, 15, '1'); puff.box(18, 14, 18, 15, '1')
     puff.set(12, 17, 't'); puff.set(19, 17, 't')
-    puff.rect(15, 18, 16, 18, 'n')
+    puff.box(15, 18, 16, 18, 'n')
     write('puff', add_outline(puff), 'Dandelion puff: a ball of white fluff with a small face, drifting.')
 
     petal = Sprite(32, 32)
@@ -636,9 +636,9 @@ def singles():
     write('petal_face', add_outline(petal), 'A green face ringed with coloured petals.')
 
     block = Sprite(32, 32)
-    block.rect(2, 2, 29, 29, 'n')
-    block.rect(2, 2, 29, 3, 'm'); block.rect(2, 2, 3, 29, 'm')
-    block.rect(2, 28, 29, 29, 'o'); block.rect(28, 2, 29, 29, 'o')
+    block.box(2, 2, 29, 29, 'n')
+    block.box(2, 2, 29, 3, 'm'); block.box(2, 2, 3, 29, 'm')
+    block.box(2, 28, 29, 29, 'o'); block.box(28, 2, 29, 29, 'o')
     for x, y in ((9, 6), (10, 7), (10, 8), (11, 9), (22, 20), (23, 21), (22, 22), (21, 23), (6, 22), (7, 23)):
         block.set(x, y, 'p')
     # angry eyes and a frown
@@ -646,10 +646,10 @@ def singles():
         block.set(x, 11 + (x - 7) // 3, '1')
     for x in range(19, 25):
         block.set(x, 12 - (x - 19) // 3, '1')
-    block.rect(8, 14, 11, 16, '1'); block.rect(20, 14, 23, 16, '1')
+    block.box(8, 14, 11, 16, '1'); block.box(20, 14, 23, 16, '1')
     block.set(9, 15, 'R'); block.set(21, 15, 'R')
-    block.rect(10, 22, 21, 23, '1')
-    block.rect(11, 22, 12, 22, 'l'); block.rect(15, 22, 16, 22, 'l'); block.rect(19, 22, 20, 22, 'l')
+    block.box(10, 22, 21, 23, '1')
+    block.box(11, 22, 12, 22, 'l'); block.box(15, 22, 16, 22, 'l'); block.box(19, 22, 20, 22, 'l')
     write('stone_block', add_outline(block), 'A stone block with an angry face, falling from above.')
 
     crow = P('''
