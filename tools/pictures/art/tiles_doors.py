@@ -63,19 +63,15 @@ for _code, (_name, _l, _m, _d) in DOOR_COLOURS.items():
 
 @TILES.tile(229, 'doorway', 'doorway: a black opening in a stone arch (doorway)')
 def _(c):
-    c.rect(0, 0, 32, 32, 'o')
     bricks(c, 8, 8, 'o', 'n', 'p', 'e', seed=229)
-    c.rect(5, 12, 22, 20, '0')
+    c.rect(5, 12, 22, 20, '0')         # the opening
     c.disc(15.5, 12.5, 11, '0')
-    # arch stones
+    # arch stones round it
     for y in range(32):
         for x in range(32):
             d = ((x - 15.5) ** 2 + (y - 12.5) ** 2) ** 0.5
             if c.get(x, y) != '0' and ((y <= 12 and d < 13) or (y > 12 and 3 <= x <= 28)):
-                if c.get(x, y) != '0':
-                    c.set(x, y, 'm' if (y <= 12 and d < 12) or x in (4, 27) else 'n')
-    c.rect(5, 12, 22, 20, '0')
-    c.disc(15.5, 12.5, 11, '0')
+                c.set(x, y, 'm' if (y <= 12 and d < 12) or x in (4, 27) else 'n')
     c.hline(3, 28, 31, 'p')
 
 

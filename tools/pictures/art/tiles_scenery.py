@@ -48,22 +48,13 @@ def _(c):
 @TILES.tile(162, 'toadstool', 'a big red toadstool in the woods (background)')
 def _(c):
     woods(c, seed=1)
-    c.rect(13, 16, 7, 16, '7')
+    cap = Canvas(32, 16)              # the cap down to its rim: the woods show under it
+    cap.ellipse(16, 15, 13, 8, 'r')
+    c.paste(cap, 0, 0)
+    c.rect(13, 16, 7, 16, '7')        # the stem
     c.vline(13, 16, 31, 'l')
     c.vline(19, 16, 31, '6')
-    c.ellipse(16, 15, 13, 8, 'r')
-    c.rect(2, 15, 29, 9, '1')
-    c.ellipse(16, 15, 13, 8, 'r')
-    c.rect(0, 16, 32, 8, '.')
-    # restore the woods under the cap
-    tmp = Canvas(32, 32)
-    woods(tmp, seed=1)
-    for y in range(16, 24):
-        for x in range(32):
-            c.set(x, y, tmp.get(x, y))
-    c.rect(13, 16, 7, 16, '7')
-    c.vline(13, 16, 31, 'l')
-    c.vline(19, 16, 31, '6')
+    c.hline(2, 30, 15, '1')           # the rim, dark at its ends
     c.hline(3, 29, 15, '2')
     c.hline(5, 27, 16, '6')
     for x, y, r in ((9, 10, 2), (18, 8, 2.5), (25, 12, 1.5), (14, 13, 1.2)):
@@ -163,7 +154,6 @@ def _(c):
 
 @TILES.tile(170, 'crate', 'a wooden crate (solid)')
 def _(c):
-    c.rect(0, 0, 32, 32, 'v')
     planks_horizontal(c, 0, 32, keys=('6', 'v', '4', '3'), seed=170)
     c.frame(0, 0, 32, 32, '3')
     c.frame(1, 1, 30, 30, '4')
