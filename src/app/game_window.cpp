@@ -62,15 +62,16 @@ int RunGameWindow(const GameOptions& given) {
     if (auto text = ReadBoundedFile(options.play_file, KeyScript::kMaxKeyFileBytes, &why))
       recorded_end = FindEndOfRecording(*text);
   }
-  KeyRecorder recorder;
+  // A key file that cannot be made is refused now, like a bad option; the
+  // file itself is begun only once writes are guarded from stop signals.
   if (!options.record_file.empty()) {
-    std::string why;
-    if (!recorder.Open(options.record_file, &why)) {
-      std::cerr << "miltea: " << why << "\n";
+    std::string problem = FolderProblem(FolderOfPath(options.record_file), true);
+    if (problem.empty()) problem = NotAFileToReplace(options.record_file);
+    if (!problem.empty()) {
+      std::cerr << "miltea: cannot create the key file \"" << options.record_file << "\": " << problem << "\n";
       return 2;
     }
   }
-
   const std::string& config_folder = player.config;
   Settings settings = LoadSettings(config_folder);
   const DataFolderSearch data = FindDataFolder(
@@ -84,6 +85,16 @@ int RunGameWindow(const GameOptions& given) {
   }
   // After SDL, which makes SIGINT and SIGTERM a quit event the loop answers.
   GuardWritesFromStopSignals();
+  // The recording is begun under the guard: a stop signal while its first
+  // line is written leaves no temporary file.
+  KeyRecorder recorder;
+  if (!options.record_file.empty()) {
+    std::string why;
+    if (!recorder.Open(options.record_file, &why)) {
+      std::cerr << "miltea: " << why << "\n";
+      return 2;
+    }
+  }
   SdlPlatform platform;
   if (data.found.empty()) {
     platform.ErrorBox(NoDataFolderMessage(data));

@@ -84,6 +84,11 @@ TEST(DesktopTest, WithoutADisplayTheGameSaysSoAndEnds) {
   status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + home.Env() + MILTEA_GAME + " --colour blue 2>" + err);
   EXPECT_EQ(status, 2);
   EXPECT_EQ(Read(err), "miltea: unknown option \"--colour\" (see miltea --help)\n");
+  // So is a key file that cannot be made: no display is needed to hear why.
+  const std::string keys = home.path() + "/gone/a.keys";
+  status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + home.Env() + MILTEA_GAME + " --record " + keys + " 2>" + err);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(Read(err), "miltea: cannot create the key file \"" + keys + "\": there is no such folder\n");
   EXPECT_EQ(Shell(std::string(MILTEA_GAME) + " --help >/dev/null"), 0);
   EXPECT_EQ(Shell(std::string(MILTEA_SIM) + " --help | grep -q SpecialState"), 0);
 }
