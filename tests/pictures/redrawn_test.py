@@ -13,8 +13,10 @@ import unittest
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'pictures', 'art'))
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools', 'pictures'))
 
 import draw_all  # noqa: E402
+import ttf  # noqa: E402
 
 DRAWN = {
     'tiles/t000_sky.txt': '# tile 0: plain sky\niiii\niiii\n',
@@ -59,6 +61,15 @@ class CompareTest(unittest.TestCase):
                 self.assertEqual(len(problems), len(expected), problems)
                 for problem, start in zip(problems, expected):
                     self.assertTrue(problem.startswith(os.path.join(committed, start)), problem)
+
+
+class FontTest(unittest.TestCase):
+    @unittest.skipUnless(shutil.which('fc-match'), 'fontconfig is not installed')
+    def test_a_missing_face_is_an_error_not_a_stand_in(self):
+        # fontconfig answers every name with some face; the logo drawn or a
+        # line measured in a stand-in would quietly come out wrong.
+        with self.assertRaisesRegex(ttf.FontError, 'is not installed'):
+            ttf.find_font('No Such Face Miltea')
 
 
 if __name__ == '__main__':

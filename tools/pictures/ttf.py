@@ -24,14 +24,23 @@ class FontError(Exception):
 
 
 def find_font(family: str) -> str:
-    """The file of an installed font family, found through fontconfig."""
+    """The file of an installed font family, found through fontconfig.  A
+    family that is not installed is an error: fontconfig would offer another
+    face in its place, and letters drawn or measured in it would be wrong."""
     if not shutil.which('fc-match'):
         raise FontError('fc-match (fontconfig) is not installed')
-    result = subprocess.run(['fc-match', '-f', '%{file}', family],
+    result = subprocess.run(['fc-match', '-f', '%{file}\n%{family}', family],
                             capture_output=True, text=True, check=False)
-    path = result.stdout.strip()
+    path, _, families = result.stdout.strip().partition('\n')
     if result.returncode != 0 or not path:
         raise FontError(f'no font found for {family!r}')
+
+    def squeezed(name):
+        return name.replace(' ', '').lower()
+    names = families.split(',')
+    if squeezed(family) not in {squeezed(name) for name in names}:
+        raise FontError(f'the font {family!r} is not installed (fontconfig offers '
+                        f'{names[0]!r} in its place)')
     return path
 
 
