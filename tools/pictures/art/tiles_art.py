@@ -18,6 +18,7 @@ from __future__ import annotations
 
 import os
 import sys
+import textwrap
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,7 +36,9 @@ import tiles_lake  # noqa: E402
 import tiles_scenery  # noqa: E402
 import tiles_village  # noqa: E402
 from generator_cli import PICTURES, pictures_folder  # noqa: E402
-from mapfile import tile_class  # noqa: E402
+from mapfile import FIRST_WALL_COLUMN, tile_class  # noqa: E402
+from story import OPENED_DOOR  # noqa: E402
+from tiles_doors import DOOR_COLOURS  # noqa: E402
 from tiles_interface import CELLS  # noqa: E402
 
 SECTIONS = [tiles_forest.TILES, tiles_village.TILES, tiles_caves.TILES, tiles_castle.TILES,
@@ -53,6 +56,32 @@ def all_tiles():
     return tiles
 
 
+def classes_in_words():
+    """The legend's note of how the game treats each code, from the game's own
+    table: the wall columns, then the runs of codes in the lower columns that
+    are not free space."""
+    runs = []   # [first, last, class]
+    for code in range(256):
+        kind = tile_class(code)
+        if code % 32 >= FIRST_WALL_COLUMN or kind == 'free':
+            continue
+        if runs and runs[-1][2] == kind and runs[-1][1] == code - 1:
+            runs[-1][1] = code
+        else:
+            runs.append([code, code, kind])
+    words = [f'column {FIRST_WALL_COLUMN} and up is solid']
+    for first, last, kind in runs:
+        codes = f'{first}..{last}' if last > first else f'{first}'
+        if kind == 'door':
+            colours = ', '.join(DOOR_COLOURS[code][0] for code in range(first, last + 1))
+            opened = ', '.join(str(OPENED_DOOR[code]) for code in range(first, last + 1))
+            words.append(f'{codes} locked doors ({colours}: they open to {opened})')
+        else:
+            words.append(f'{codes} ' + {'ladder': 'ladders', 'water': 'water',
+                                        'doorway': 'the doorway'}[kind])
+    return '; '.join(words) + '; every other code is free space the hero walks through.'
+
+
 def draw(pictures=PICTURES):
     folder = os.path.join(pictures, 'tiles')
     os.makedirs(folder, exist_ok=True)
@@ -65,11 +94,9 @@ def draw(pictures=PICTURES):
         '#',
         '# name x y w h mask_x mask_y description',
     ]
-    legend = [
-        '# The tiles of the tile sheet, by code (row * 32 + column).  Class by code:',
-        '# column 8 and up is solid; 192..196 ladders; 197..199 water; 224..228 locked',
-        '# doors (blue, orange, magenta, green, cyan: they open to 1, 2, 65, 71, 0);',
-        '# 229 the doorway; every other code is free space the hero walks through.',
+    note = ('The tiles of the tile sheet, by code (row * 32 + column).  Class by code: ' +
+            classes_in_words())
+    legend = ['# ' + line for line in textwrap.wrap(note, 75, break_on_hyphens=False)] + [
         '# Written by tools/pictures/art/tiles_art.py.',
         '#',
         '# code  class     name               what it shows',
