@@ -269,13 +269,12 @@ bool FileReplacement::Finish(std::string* why) {
     if (why != nullptr) *why = "nothing is open to finish";
     return false;
   }
+  // What Write still holds goes out through the handle before it is let go.
   HANDLE file = AsHandle(handle_);
-  handle_ = -1;
   std::string problem;
-  if (!Flush(&problem)) {
-  } else if (!FlushFileBuffers(file)) {
+  if (Flush(&problem) && !FlushFileBuffers(file))
     problem = Quoted(path_) + " cannot be flushed to the disk: " + LastErrorText();
-  }
+  handle_ = -1;
   if (!CloseHandle(file) && problem.empty()) problem = Quoted(path_) + " cannot be closed: " + LastErrorText();
   if (in_place_) {
     in_place_ = false;

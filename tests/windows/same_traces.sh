@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The Windows simulator, under wine, plays a key file exactly as the native
+# one does: both traces (a line per tick, the frame's hash included) must be
+# the same bytes, line ends too.
+#
+#   same_traces.sh NATIVE-SIM WINE-RUNNER WINDOWS-SIM DATA-DIR KEYS TICKS
+#
+# Exit 77 (skipped) when there is no native simulator to compare with or no
+# wine to run the Windows one.
+set -euo pipefail
+native_sim=$1 wine_runner=$2 windows_sim=$3 data=$4 keys=$5 ticks=$6
+if [ ! -x "$native_sim" ]; then
+  echo "no native simulator at '$native_sim' (./run windows test builds one): skipped"
+  exit 77
+fi
+if [ ! -x /usr/lib/wine/wine64 ] && ! command -v wine64 >/dev/null && ! command -v wine >/dev/null; then
+  echo "wine is not installed: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Each run in a fresh copy of the data folder, with no save file of another run.
+for side in native windows; do
+  mkdir -p "$work/$side"
+  find "$data" -maxdepth 1 -type f ! -name 'wbn*' -exec cp {} "$work/$side/" \;
+done
+
+"$native_sim" --data "$work/native" --keys "$keys" --ticks "$ticks" --trace "$work/native.trace"
+# wine takes the build machine's root as drive Z:.
+"$wine_runner" "$windows_sim" --data "Z:$work/windows" --keys "Z:$keys" --ticks "$ticks" \
+  --trace "Z:$work/windows.trace"
+
+lines=$(wc -l <"$work/native.trace")
+if ! cmp "$work/native.trace" "$work/windows.trace"; then
+  diff "$work/native.trace" "$work/windows.trace" | head -c 2000 || true
+  echo "the Windows trace of $(basename "$keys") differs from the native one" >&2
+  exit 1
+fi
+# Saves made during the run are the same bytes too.
+saves=0
+for save in "$work/native"/wbn*; do
+  [ -e "$save" ] || continue
+  cmp "$save" "$work/windows/$(basename "$save")"
+  saves=$((saves + 1))
+done
+echo "$(basename "$keys"): the same $lines lines of trace and $saves save files on Windows as here"
