@@ -19,7 +19,7 @@ void FlushFolder(const std::string& folder) {
   EM_ASM({
     if (typeof FS === 'undefined' || !FS.syncfs) return;
     FS.syncfs(false, function(error) {
-      if (error) err('miltea: the saves could not be kept in the browser\'s storage: ' + error);
+      if (error) err("miltea: the saves could not be kept in the browser's storage: " + error);
     });
   });
 }
