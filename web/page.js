@@ -1,0 +1,215 @@
+// The page around the game: the canvas and its scale, the notes, the sound
+// through WebAudio, fullscreen, and what the page says when the browser
+// lacks something. The game calls in through MilteaPage.
+'use strict';
+
+var MilteaPage = (function () {
+  var canvas = document.getElementById('screen');
+  var context = canvas.getContext('2d');
+  var stage = document.getElementById('stage');
+  var message = document.getElementById('message');
+  var note = document.getElementById('note');
+  var wholeScales = localStorage.getItem('miltea-fill') !== 'yes';
+  var fill = document.getElementById('fill');
+  var page = {};
+
+  function say(text, isError) {
+    message.textContent = text;
+    message.hidden = !text;
+    message.className = isError ? 'error' : '';
+  }
+
+  // The picture at the largest whole scale that fits the stage, or, when
+  // the player chose to fill, as large as the stage allows.
+  function fit() {
+    var width = canvas.width, height = canvas.height;
+    var room = stage.getBoundingClientRect();
+    var ratio = window.devicePixelRatio || 1;
+    var most = Math.min(room.width * ratio / width, room.height * ratio / height);
+    var scale = wholeScales ? Math.max(1, Math.floor(most)) : Math.max(most, 0.25);
+    canvas.style.width = (width * scale / ratio) + 'px';
+    canvas.style.height = (height * scale / ratio) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  if (fill) {
+    fill.checked = !wholeScales;
+    fill.addEventListener('change', function () {
+      wholeScales = !fill.checked;
+      localStorage.setItem('miltea-fill', fill.checked ? 'yes' : 'no');
+      fit();
+      fill.blur();
+    });
+  }
+
+  page.present = function (rgba, width, height) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      fit();
+    }
+    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    page.frames = (page.frames || 0) + 1;
+    if (page.frames === 1) page.firstFrameMs = performance.now();
+  };
+  page.showGame = function () {
+    say('');
+    fit();
+  };
+  page.setNote = function (text) {
+    note.textContent = text;
+    document.title = text ? 'ミルテア — ' + text : 'ミルテア';
+  };
+  page.useWholeScales = function (whole) {
+    // The settings file's choice, unless the player ticked the box here.
+    if (localStorage.getItem('miltea-fill') === null) wholeScales = whole;
+    if (fill) fill.checked = !wholeScales;
+    fit();
+  };
+  page.isFullscreen = function () { return !!document.fullscreenElement; };
+  page.setFullscreen = function (on) {
+    if (on && !document.fullscreenElement && stage.requestFullscreen) {
+      stage.requestFullscreen().catch(function () {});
+    } else if (!on && document.fullscreenElement) {
+      document.exitFullscreen().catch(function () {});
+    }
+  };
+  var fullscreen = document.getElementById('fullscreen');
+  if (fullscreen) fullscreen.addEventListener('click', function () {
+    page.setFullscreen(!document.fullscreenElement);
+    fullscreen.blur();
+  });
+  document.addEventListener('fullscreenchange', fit);
+
+  page.fatal = function (text) { say('ミルテア cannot go on: ' + text, true); };
+  page.storageProblem = function (text) {
+    say('This browser does not keep the saves (' + text + '): a save lasts only while the page is open.', true);
+  };
+  page.gameEnded = function () { say('The game has ended. Reload the page to play again.'); };
+
+  // Sound: decoded once per player; a tune loops at its own length.
+  var audio = null, musicGain = null, effectGain = null;
+  var sounds = {};  // id -> {buffer, tune, source, wanted}
+  var volumes = {music: 100, effects: 100};
+  function audioContext() {
+    if (audio) return audio;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return null;
+    audio = new Context();
+    musicGain = audio.createGain();
+    effectGain = audio.createGain();
+    musicGain.connect(audio.destination);
+    effectGain.connect(audio.destination);
+    applyVolumes();
+    return audio;
+  }
+  function applyVolumes() {
+    if (!audio) return;
+    musicGain.gain.value = volumes.music / 100;
+    effectGain.gain.value = volumes.effects / 100;
+  }
+  // Browsers start sound only after the player has done something on the page.
+  function wake() {
+    var context = audioContext();
+    if (context && context.state === 'suspended') context.resume();
+  }
+  ['keydown', 'pointerdown', 'touchstart'].forEach(function (type) {
+    window.addEventListener(type, wake, {capture: true});
+  });
+
+  function start(id) {
+    var sound = sounds[id];
+    if (!sound || !sound.buffer || !sound.wanted) return;
+    var context = audioContext();
+    var wanted = sound.wanted;
+    sound.wanted = null;
+    var source = context.createBufferSource();
+    source.buffer = sound.buffer;
+    var length = wanted.lengthMs / 1000;
+    // Time gone by while the sound was still being decoded counts.
+    var from = wanted.fromMs / 1000 + (performance.now() - wanted.at) / 1000;
+    if (sound.tune) {
+      source.loop = true;
+      source.loopStart = 0;
+      source.loopEnd = Math.min(length, sound.buffer.duration);
+      from = from % source.loopEnd;
+    } else if (from >= sound.buffer.duration) {
+      return;
+    }
+    source.connect(sound.tune ? musicGain : effectGain);
+    source.start(0, from);
+    sound.source = source;
+  }
+  page.loadSound = function (id, bytes, tune) {
+    var sound = sounds[id] = {buffer: null, tune: tune, source: null, wanted: null};
+    var context = audioContext();
+    if (!context) return;
+    context.decodeAudioData(bytes, function (buffer) {
+      sound.buffer = buffer;
+      start(id);
+    }, function () {
+      console.warn('miltea: a sound could not be decoded by this browser');
+    });
+  };
+  page.playSound = function (id, fromMs, lengthMs) {
+    var sound = sounds[id];
+    if (!sound) return;
+    page.stopSound(id);
+    sound.wanted = {fromMs: fromMs, lengthMs: lengthMs, at: performance.now()};
+    start(id);
+  };
+  page.stopSound = function (id) {
+    var sound = sounds[id];
+    if (!sound) return;
+    sound.wanted = null;
+    if (sound.source) {
+      try { sound.source.stop(); } catch (e) {}
+      sound.source.disconnect();
+      sound.source = null;
+    }
+  };
+  page.setVolumes = function (music, effects) {
+    volumes.music = music;
+    volumes.effects = effects;
+    applyVolumes();
+  };
+
+  // A replay for a check: the trace lines, kept for whoever asked.
+  page.trace = [];
+  page.traceLine = function (line) { page.trace.push(line); };
+  page.replayDone = function (ticks, ms) { page.replay = {ticks: ticks, ms: ms}; };
+
+  // What the game needs of the browser.
+  var lacking = [];
+  if (typeof WebAssembly !== 'object') lacking.push('WebAssembly');
+  if (!window.indexedDB) lacking.push('IndexedDB (the saves)');
+  if (!context) lacking.push('a 2D canvas');
+  if (lacking.length) say('This browser lacks ' + lacking.join(', ') + ': ミルテア cannot run here.', true);
+  else if (!(window.AudioContext || window.webkitAudioContext)) say('This browser has no Web Audio: the game plays without sound.');
+  page.canRun = lacking.length === 0;
+  return page;
+})();
+
+var Module = {
+  arguments: [],
+  print: function (text) { console.log(text); },
+  printErr: function (text) { console.warn(text); },
+  onAbort: function (what) { MilteaPage.fatal(String(what)); },
+  setStatus: function () {},
+};
+(function () {
+  // ?lang=en or ?lang=ja chooses the language; a replay for a check comes
+  // from whoever drives the page (window.milteaReplay = {keys, ticks}).
+  var query = new URLSearchParams(location.search);
+  if (query.get('lang')) Module.arguments.push('--lang', query.get('lang'));
+  if (window.milteaReplay) {
+    Module.milteaReplayKeys = window.milteaReplay.keys;
+    Module.arguments.push('--replay', '/replay.keys', '--ticks', String(window.milteaReplay.ticks || 0),
+      '--keep-saves', window.milteaReplay.keepSaves ? '1' : '0');
+  }
+  if (MilteaPage.canRun) {
+    var script = document.createElement('script');
+    script.src = 'miltea.js';
+    script.onerror = function () { MilteaPage.fatal('miltea.js could not be loaded'); };
+    document.body.appendChild(script);
+  }
+})();

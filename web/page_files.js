@@ -1,0 +1,21 @@
+// Before the game starts: the player's own files (saves and settings) are
+// loaded from the browser's IndexedDB into /player, where the game finds
+// them and whence every write is copied back (platform/web/folder_flush.cpp).
+// A key file handed to the page for a replay is laid at /replay.keys.
+Module['preRun'] = (Module['preRun'] || []).concat(function () {
+  FS.mkdir('/player');
+  FS.mount(IDBFS, {}, '/player');
+  addRunDependency('miltea-player-files');
+  FS.syncfs(true, function (error) {
+    if (error) MilteaPage.storageProblem(String(error));
+    removeRunDependency('miltea-player-files');
+  });
+  if (Module['milteaReplayKeys']) FS.writeFile('/replay.keys', Module['milteaReplayKeys']);
+});
+
+// The game's state (a trace line as JSON), for a check of the page.
+Module['milteaState'] = function () {
+  if (!runtimeInitialized) return null;
+  var line = UTF8ToString(Module['_miltea_state']());
+  return line ? JSON.parse(line) : null;
+};
