@@ -27,15 +27,26 @@ Picture::Picture(int width, int height, Pixel fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill),
-      identity_(NewIdentity()) {}
+      identity_(NewIdentity()),
+      written_rows_(static_cast<std::size_t>(height_), 1) {}
 
 Picture::Picture(const Picture& other)
-    : width_(other.width_), height_(other.height_), pixels_(other.pixels_), identity_(NewIdentity()) {}
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels_),
+      identity_(NewIdentity()),
+      written_rows_(static_cast<std::size_t>(height_), 1) {}
 
 Picture::Picture(Picture&& other) noexcept
-    : width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_)), identity_(NewIdentity()) {
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_(std::move(other.pixels_)),
+      identity_(NewIdentity()),
+      written_rows_(std::move(other.written_rows_)) {
+  std::fill(written_rows_.begin(), written_rows_.end(), std::uint8_t{1});
   other.width_ = other.height_ = 0;
   other.pixels_.clear();
+  other.written_rows_.clear();
   other.identity_ = NewIdentity();
   other.ForgetCopy();
 }
@@ -46,6 +57,7 @@ Picture& Picture::operator=(const Picture& other) {
   height_ = other.height_;
   pixels_ = other.pixels_;
   identity_ = NewIdentity();
+  written_rows_.assign(static_cast<std::size_t>(height_), 1);
   ForgetCopy();
   return *this;
 }
@@ -56,9 +68,11 @@ Picture& Picture::operator=(Picture&& other) noexcept {
   height_ = other.height_;
   pixels_ = std::move(other.pixels_);
   identity_ = NewIdentity();
+  written_rows_.assign(static_cast<std::size_t>(height_), 1);
   ForgetCopy();
   other.width_ = other.height_ = 0;
   other.pixels_.clear();
+  other.written_rows_.clear();
   other.identity_ = NewIdentity();
   other.ForgetCopy();
   return *this;
@@ -104,7 +118,13 @@ void Picture::FillRect(int x1, int y1, int x2, int y2, Pixel colour) {
 
 namespace {
 
-// Two different pictures never share pixels, so these loops vectorise.
+// Two different pictures never share pixels, so these loops vectorise. Where
+// the build allows (x86-64 with ifunc support, MILTEA_AVX2_CLONES), a second
+// copy for AVX2 is chosen at start-up on processors that have it: the title's
+// masked logo alone combines 160,000 pixels a tick.
+#if defined(MILTEA_AVX2_CLONES)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, RasterOp op) {
   switch (op) {
     case RasterOp::SrcCopy:
@@ -160,6 +180,7 @@ void BitBlt(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int 
     return;
   }
   auto copy_block = [&](int x1, int y1, int x2, int y2) {
+    dst.MarkRowsWritten(y1, y2);
     for (int y = y1; y < y2; ++y)
       CombineRow(dst.RawRow(y) + x1, src.Row(y - dy + sy) + (x1 - dx + sx), x2 - x1, op);
   };

@@ -11,6 +11,7 @@
 // them, at a fraction of the cost.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -60,6 +61,17 @@ class Picture {
   // Fills [x1,x2) x [y1,y2), clipped to the picture.
   void FillRect(int x1, int y1, int x2, int y2, Pixel colour);
 
+  // For a window showing this picture: which rows have been written since it
+  // last forgot them (1 for a written row; every row of a new picture). Only
+  // those rows can differ from what it shows, so it compares no other. This is
+  // bookkeeping about the picture, not part of it: forgetting leaves the
+  // pixels as they are, hence const.
+  std::span<const std::uint8_t> WrittenRows() const { return written_rows_; }
+  void ForgetWrittenRows() const { std::fill(written_rows_.begin(), written_rows_.end(), std::uint8_t{0}); }
+  // Never the same for two pictures, nor for one picture after it was
+  // assigned: a viewer tells by it whether it still shows the same picture.
+  std::uint64_t Identity() const { return identity_; }
+
  private:
   friend void BitBlt(Picture&, int, int, int, int, const Picture&, int, int, RasterOp);
 
@@ -79,7 +91,11 @@ class Picture {
   // A write to [x1,x2) x [y1,y2), already inside the picture.
   void Touch(int x1, int y1, int x2, int y2) {
     ++writes_;
+    MarkRowsWritten(y1, y2);
     if (copy_.source != 0) NoteDrawnOver(x1, y1, x2, y2);
+  }
+  void MarkRowsWritten(int y1, int y2) {
+    for (int y = y1; y < y2; ++y) written_rows_[static_cast<std::size_t>(y)] = 1;
   }
   void NoteDrawnOver(int x1, int y1, int x2, int y2);
   void ForgetCopy();
@@ -92,6 +108,7 @@ class Picture {
   Remembered copy_;
   std::vector<Area> drawn_over_;  // inside copy_'s destination area
   bool all_drawn_over_ = false;   // too many rectangles to keep: all of it
+  mutable std::vector<std::uint8_t> written_rows_;  // one per row, see WrittenRows
 };
 
 // Copies the w x h block at (sx,sy) of src to (dx,dy) of dst, combining bitwise.

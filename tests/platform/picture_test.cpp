@@ -109,7 +109,9 @@ TEST(BitBltTest, OverlappingCopyWithinOnePictureReadsBeforeWriting) {
 // be what a whole copy gives: checked against plain per-pixel arithmetic over
 // long random runs of every kind of write (sprites through masks, fills,
 // single pixels, rows, writes to the background itself, other large copies,
-// a picture replaced, more rectangles than are kept one by one).
+// a picture replaced, more rectangles than are kept one by one). A window
+// looking now and then copies only the rows written since it last looked,
+// and must always have the whole picture.
 TEST(BitBltTest, RepeatedBackgroundCopyEqualsAWholeCopyWhateverWasDrawnBetween) {
   constexpr int W = 16, H = 12;
   std::mt19937 rng(19);
@@ -123,6 +125,8 @@ TEST(BitBltTest, RepeatedBackgroundCopyEqualsAWholeCopyWhateverWasDrawnBetween) 
   Picture background = random_picture(W, H), other = random_picture(W, H), sheet = random_picture(8, 8);
   Picture screen(W, H);
   std::vector<Pixel> expected(W * H, 0);
+  std::vector<Pixel> window(W * H, 0xABCDEF);
+  std::uint64_t window_identity = 0;
   auto model_blt = [&](int dx, int dy, int w, int h, const Picture& src, int sx, int sy, RasterOp op) {
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i) {
@@ -195,6 +199,16 @@ TEST(BitBltTest, RepeatedBackgroundCopyEqualsAWholeCopyWhateverWasDrawnBetween) 
       }
     }
     ASSERT_TRUE(std::equal(expected.begin(), expected.end(), std::as_const(screen).Pixels().begin())) << "step " << step;
+    if (any(0, 2) == 0) {
+      const Picture& shown = screen;
+      const std::span<const std::uint8_t> written = shown.WrittenRows();
+      for (int y = 0; y < H; ++y)
+        if (shown.Identity() != window_identity || written[y] != 0)
+          std::copy_n(shown.Row(y), W, window.begin() + y * W);
+      window_identity = shown.Identity();
+      shown.ForgetWrittenRows();
+      ASSERT_EQ(window, expected) << "the window after step " << step;
+    }
   }
 }
 

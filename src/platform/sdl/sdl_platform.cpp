@@ -415,15 +415,24 @@ bool SdlPlatform::UploadChanges(const Picture& picture) {
   const int w = picture.Width(), h = picture.Height();
   const Pixel* pixels = picture.Pixels().data();
   const std::size_t row_bytes = static_cast<std::size_t>(w) * sizeof(Pixel);
-  auto same_row = [&](int y) { return std::memcmp(pixels + std::size_t(y) * w, &on_screen_[std::size_t(y) * w], row_bytes) == 0; };
+  // Only a row written since the last upload can differ from the screen's:
+  // those alone are compared (on the title, the logo's and the menu's).
+  const std::span<const std::uint8_t> written = picture.WrittenRows();
+  const bool same_picture = texture_current_ && picture.Identity() == on_screen_identity_;
+  auto same_row = [&](int y) {
+    return written[std::size_t(y)] == 0 ||
+           std::memcmp(pixels + std::size_t(y) * w, &on_screen_[std::size_t(y) * w], row_bytes) == 0;
+  };
   int first = 0, last = h - 1;
-  if (texture_current_) {
+  if (same_picture) {
     while (first < h && same_row(first)) ++first;
-    if (first == h) return false;
     while (last > first && same_row(last)) --last;
   } else {
     on_screen_.resize(static_cast<std::size_t>(w) * h);
   }
+  picture.ForgetWrittenRows();
+  on_screen_identity_ = picture.Identity();
+  if (first == h) return false;
   // Only the rows from the first to the last that changed go up.
   const SDL_Rect rows{0, first, w, last - first + 1};
   const Pixel* from = pixels + std::size_t(first) * w;

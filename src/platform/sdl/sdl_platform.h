@@ -145,6 +145,7 @@ class SdlPlatform : public DesktopPlatform {
   int texture_width_ = 0, texture_height_ = 0;
   std::vector<Pixel> on_screen_;   // what the texture holds
   bool texture_current_ = false;   // on_screen_ is in the texture
+  std::uint64_t on_screen_identity_ = 0;  // the picture on_screen_ was taken from
   bool keeps_frame_ = false;       // the renderer's frame survives a present
   int output_width_ = 0, output_height_ = 0;
   PictureRect drawn_{};             // where the picture went last time
