@@ -25,7 +25,6 @@ runs=${3:-3}
 game=${GAME:-$build/miltea}
 data=${DATA:-$build/data}
 keys=$here/bench/sim_play.keys
-hz=$(getconf CLK_TCK)
 
 scratch=$(mktemp -d)
 pid=
@@ -38,10 +37,12 @@ trap cleanup EXIT INT TERM
 export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
-# ticks of every thread: "name ticks" lines
+# the CPU time of every thread in nanoseconds: "name ns" lines. The
+# scheduler's own count (schedstat), not /proc's 10 ms ticks: the title's
+# few milliseconds a second would otherwise be a handful of ticks.
 threads() {
   for t in /proc/$1/task/*; do
-    printf '%s %s\n' "$(tr ' ' _ < "$t/comm")" "$(awk '{print $14+$15}' "$t/stat" 2>/dev/null || echo 0)"
+    printf '%s %s\n' "$(tr ' ' _ < "$t/comm")" "$(awk '{print $1}' "$t/schedstat" 2>/dev/null || echo 0)"
   done
 }
 
@@ -59,11 +60,11 @@ measure() {
   kill $pid
   wait $pid 2>/dev/null || true
   pid=
-  awk -v name="$name" -v s="$seconds" -v hz="$hz" -v rss="$rss" '
+  awk -v name="$name" -v s="$seconds" -v rss="$rss" '
     NR == FNR { t0[FNR] = $2; next }
     { d = $2 - t0[FNR]; total += d
       if ($1 ~ /^SDLAudio/) audio += d; else if (FNR == 1) main += d; else other += d }
-    END { pc = 100 / hz / s
+    END { pc = 100 / 1e9 / s
       printf "%-14s %5.2f %%  (main %.2f, audio %.2f, other threads %.2f)  RSS %.1f MB\n",
              name, total * pc, main * pc, audio * pc, other * pc, rss / 1024 }' "$scratch/t0" "$scratch/t1"
 }
