@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = std::filesystem::path(argv[1]) / "hicolor" / name / "apps";
     std::filesystem::create_directories(folder);
     if (!WriteRgbaPng((folder / "miltea.png").string(), miltea::MakeGameIcon(size))) {
-      std::fprintf(stderr, "miltea-icons: cannot write %s\n", (folder / "miltea.png").c_str());
+      std::fprintf(stderr, "miltea-icons: cannot write %s\n", (folder / "miltea.png").string().c_str());
       return 1;
     }
   }

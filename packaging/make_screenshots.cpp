@@ -41,11 +41,11 @@ struct Shot {
 };
 
 int Run(const std::string& data, const std::string& keys, const std::string& out) {
-  const std::string out_folder = std::filesystem::absolute(out);
+  const std::string out_folder = std::filesystem::absolute(out).string();
   std::filesystem::create_directories(out_folder);
   KeyScript script = KeyScript::Load(keys);
   // Saves made on the way stay in a scratch folder.
-  const std::string saves = std::filesystem::temp_directory_path() / "miltea-screenshots-saves";
+  const std::string saves = (std::filesystem::temp_directory_path() / "miltea-screenshots-saves").string();
   std::filesystem::create_directories(saves);
   Simulator sim(script, script.seed.value_or(1), GameFolders{.data = data, .saves = saves, .older_saves = {}});
   const Shot shots[] = {

@@ -3,12 +3,13 @@
 # one does: both traces (a line per tick, the frame's hash included) must be
 # the same bytes, line ends too.
 #
-#   same_traces.sh NATIVE-SIM WINE-RUNNER WINDOWS-SIM DATA-DIR KEYS TICKS
+#   same_traces.sh NATIVE-SIM WINE-FOLDER WINDOWS-SIM DATA-DIR KEYS TICKS
 #
 # Exit 77 (skipped) when there is no native simulator to compare with or no
 # wine to run the Windows one.
 set -euo pipefail
-native_sim=$1 wine_runner=$2 windows_sim=$3 data=$4 keys=$5 ticks=$6
+wine=$(cd "$(dirname "$0")/../../tools/windows" && pwd)/wine.sh
+native_sim=$1 wine_prefix=$2 windows_sim=$3 data=$4 keys=$5 ticks=$6
 if [ ! -x "$native_sim" ]; then
   echo "no native simulator at '$native_sim' (./run windows test builds one): skipped"
   exit 77
@@ -28,7 +29,7 @@ done
 
 "$native_sim" --data "$work/native" --keys "$keys" --ticks "$ticks" --trace "$work/native.trace"
 # wine takes the build machine's root as drive Z:.
-"$wine_runner" "$windows_sim" --data "Z:$work/windows" --keys "Z:$keys" --ticks "$ticks" \
+"$wine" --prefix "$wine_prefix" "$windows_sim" --data "Z:$work/windows" --keys "Z:$keys" --ticks "$ticks" \
   --trace "Z:$work/windows.trace"
 
 lines=$(wc -l <"$work/native.trace")

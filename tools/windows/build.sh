@@ -37,7 +37,7 @@ native_sim=""
 if [ "$mode" = test ]; then
   # The same configuration as ./run's, so neither rebuilds the other's work.
   cmake -S . -B build -G Ninja -DMILTEA_WERROR=ON -DMILTEA_SANITIZE=OFF -DBUILD_TESTING=ON >/dev/null
-  cmake --build build --target miltea-sim
+  cmake --build build --target miltea-sim -j 2
   native_sim=$PWD/build/miltea-sim
 fi
 
@@ -48,13 +48,13 @@ fi
 cmake -S . -B $build -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw64.cmake \
   -DMILTEA_WINDOWS_DEPS=$build/deps/prefix -DMILTEA_WERROR=ON \
   -DBUILD_TESTING=OFF -DMILTEA_NATIVE_SIM="$native_sim" "${launcher[@]}" >/dev/null
-cmake --build $build --target miltea-sim
+cmake --build $build -j 2
+echo "The Windows game: $build/miltea.exe; to hand out: $(ls $build/miltea-*-windows-x64.zip)"
 
 if [ "$mode" = test ]; then
-  export MILTEA_WINEPREFIX=$PWD/$build/wine
   status=0
   ctest --test-dir $build --output-on-failure -j2 -R '^windows_' || status=$?
   # wine's server stays a few seconds for the next program: not after us.
-  tools/windows/wine.sh --stop || true
+  tools/windows/wine.sh --prefix $build/wine --stop || true
   exit $status
 fi

@@ -91,4 +91,18 @@ Cflags: -I\${prefix}/include
 PC
   touch "$prefix/stamps/xxhash"
 fi
+# Their licences, which go with the game that links them.
+licenses=$prefix/licenses
+mkdir -p "$licenses"
+cp "$src/zlib/LICENSE" "$licenses/zlib.txt"
+cp "$src/libpng1.6/LICENSE" "$licenses/libpng.txt"
+cp "$src/freetype/docs/FTL.TXT" "$licenses/FreeType.txt"
+cp "$src/libsdl2/LICENSE.txt" "$licenses/SDL2.txt"
+cp "$src/libsdl2-mixer/LICENSE.txt" "$licenses/SDL2_mixer.txt"
+sed -n '/available under 2 licenses/,$p' "$src/libsdl2-mixer/src/codecs/stb_vorbis/stb_vorbis.h" \
+  >"$licenses/stb_vorbis.txt"
+cp "$src/xxhash/LICENSE" "$licenses/xxHash.txt"
+# The compiler's runtime linked into the programs (winpthreads and the
+# C runtime's start-up code; libgcc and libstdc++ under GCC's runtime exception).
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licenses/MinGW-w64-runtime.txt"
 echo "The Windows libraries are in $prefix"

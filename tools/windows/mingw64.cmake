@@ -39,4 +39,5 @@ set(ENV{PKG_CONFIG_PATH} "")
 # libstdc++, winpthread) is linked in, as are the libraries above.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
+# The wine folder is the one the tests use (tools/windows/windows.cmake).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh --prefix ${CMAKE_BINARY_DIR}/wine)

@@ -9,12 +9,13 @@ endif()
 # The checks under wine: the Windows simulator plays the playthrough's key
 # files as the native one does, trace for trace. ./run windows test hands
 # over the native simulator; without one the checks are skipped.
+set(MILTEA_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
 set(MILTEA_NATIVE_SIM "" CACHE FILEPATH
   "A native build's miltea-sim, whose traces the Windows simulator's must equal")
 foreach(keys full saved)
   add_test(NAME windows_same_trace_${keys}
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/same_traces.sh "${MILTEA_NATIVE_SIM}"
-            ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:miltea-sim> ${MILTEA_DATA_DIR}
+            ${MILTEA_WINE_PREFIX} $<TARGET_FILE:miltea-sim> ${MILTEA_DATA_DIR}
             ${CMAKE_SOURCE_DIR}/tests/playthrough/${keys}.keys 5200)
   set_tests_properties(windows_same_trace_${keys} PROPERTIES SKIP_RETURN_CODE 77)
 endforeach()
@@ -40,3 +41,70 @@ add_custom_command(OUTPUT ${MILTEA_WINDOWS_FONTS}
   COMMENT "Putting the game's fonts beside the Windows programs")
 add_custom_target(miltea_windows_fonts ALL DEPENDS ${MILTEA_WINDOWS_FONTS})
 add_dependencies(miltea-sim miltea_windows_fonts)
+
+# The programs' resources: the game's icon (drawn by miltea-icons, packed by
+# make_ico.py), its version, and for both programs the manifest (UTF-8 as the
+# code page of narrow calls). The game is a window program: no console.
+enable_language(RC)
+set(MILTEA_WINDOWS_VERSION ${PROJECT_VERSION}.0)
+set(MILTEA_WINDOWS_MANIFEST ${CMAKE_BINARY_DIR}/packaging/miltea.manifest)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/miltea.manifest ${MILTEA_WINDOWS_MANIFEST} @ONLY)
+set(MILTEA_WINDOWS_ICON ${CMAKE_BINARY_DIR}/packaging/miltea.ico)
+set(MILTEA_ICON_SIZES 16 32 48 256)
+set(MILTEA_ICON_PICTURES ${MILTEA_ICON_SIZES})
+list(TRANSFORM MILTEA_ICON_PICTURES REPLACE "(.+)" "${MILTEA_ICONS_DIR}/hicolor/\\1x\\1/apps/miltea.png")
+add_custom_command(OUTPUT ${MILTEA_WINDOWS_ICON}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/windows/make_ico.py ${MILTEA_WINDOWS_ICON}
+          ${MILTEA_ICON_PICTURES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/windows/make_ico.py ${MILTEA_ICONS_DIR}/hicolor/256x256/apps/miltea.png
+  COMMENT "Packing the game's icon for Windows")
+add_custom_target(miltea_windows_icon DEPENDS ${MILTEA_WINDOWS_ICON})
+add_dependencies(miltea_windows_icon miltea_icons)
+foreach(program miltea miltea-sim)
+  set(MILTEA_WINDOWS_PROGRAM ${program})
+  if(program STREQUAL "miltea")
+    set(MILTEA_WINDOWS_DESCRIPTION "ミルテア")
+  else()
+    set(MILTEA_WINDOWS_DESCRIPTION "ミルテア simulator")
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/miltea.rc ${CMAKE_BINARY_DIR}/packaging/${program}.rc @ONLY)
+  target_sources(${program} PRIVATE ${CMAKE_BINARY_DIR}/packaging/${program}.rc)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/packaging/${program}.rc PROPERTIES
+    OBJECT_DEPENDS "${MILTEA_WINDOWS_ICON};${MILTEA_WINDOWS_MANIFEST}")
+  add_dependencies(${program} miltea_windows_icon miltea_windows_fonts)
+endforeach()
+target_link_options(miltea PRIVATE -mwindows)
+
+# The zip a player unpacks and starts: the game (stripped), its data, its
+# fonts with their licence, the licences and a README; no DLL (all linked in).
+set(MILTEA_WINDOWS_ZIP_NAME miltea-${PROJECT_VERSION}-windows-x64)
+set(MILTEA_WINDOWS_STAGE ${CMAKE_BINARY_DIR}/package/${MILTEA_WINDOWS_ZIP_NAME})
+set(MILTEA_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/${MILTEA_WINDOWS_ZIP_NAME}.zip)
+add_custom_command(OUTPUT ${MILTEA_WINDOWS_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/package
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MILTEA_WINDOWS_STAGE}/data ${MILTEA_WINDOWS_STAGE}/fonts
+  COMMAND ${CMAKE_STRIP} -o ${MILTEA_WINDOWS_STAGE}/miltea.exe $<TARGET_FILE:miltea>
+  COMMAND ${CMAKE_COMMAND} -E copy ${MILTEA_GAME_DATA} ${MILTEA_WINDOWS_STAGE}/data/
+  COMMAND ${CMAKE_COMMAND} -E copy ${MILTEA_WINDOWS_FONTS} ${MILTEA_WINDOWS_STAGE}/fonts/
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt
+          ${CMAKE_SOURCE_DIR}/COPYING ${MILTEA_WINDOWS_STAGE}/
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/LICENSES ${MILTEA_WINDOWS_STAGE}/LICENSES
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${MILTEA_WINDOWS_DEPS}/licenses
+          ${MILTEA_WINDOWS_STAGE}/LICENSES/libraries
+  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/package
+          ${CMAKE_COMMAND} -E tar cf ${MILTEA_WINDOWS_ZIP} --format=zip ${MILTEA_WINDOWS_ZIP_NAME}
+  DEPENDS miltea ${MILTEA_GAME_DATA} ${MILTEA_WINDOWS_FONTS} ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt
+  COMMENT "Packing ${MILTEA_WINDOWS_ZIP_NAME}.zip"
+  VERBATIM)
+add_custom_target(windows-zip ALL DEPENDS ${MILTEA_WINDOWS_ZIP})
+
+# The automatic player makes the playthrough's key files on the build
+# machine; the Windows build has no use for it.
+set_target_properties(miltea-autoplay PROPERTIES EXCLUDE_FROM_ALL ON)
+
+# The game itself under wine on a virtual display: keys from xdotool, an F12
+# screenshot that must be the simulator's frame, the quit question.
+add_test(NAME windows_window_smoke
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/window_smoke.sh ${MILTEA_WINE_PREFIX} $<TARGET_FILE:miltea>
+          "${MILTEA_NATIVE_SIM}" ${MILTEA_DATA_DIR})
+set_tests_properties(windows_window_smoke PROPERTIES SKIP_RETURN_CODE 77)
