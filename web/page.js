@@ -173,6 +173,29 @@ var MilteaPage = (function () {
     applyVolumes();
   };
 
+  // On a touch screen: arrows, Z, X and Space over the picture's corners,
+  // each doing exactly what its key does (hidden where there is no touch).
+  var touch = document.getElementById('touch');
+  if (touch && (navigator.maxTouchPoints > 0 || 'ontouchstart' in window)) {
+    touch.hidden = false;
+    Array.prototype.forEach.call(touch.querySelectorAll('button'), function (button) {
+      var key = Number(button.dataset.key);
+      function press(down) {
+        return function (event) {
+          event.preventDefault();
+          if (down && event.pointerId !== undefined && button.setPointerCapture) button.setPointerCapture(event.pointerId);
+          button.classList.toggle('held', down);
+          if (window.Module && Module.milteaTouch) Module.milteaTouch(key, down);
+        };
+      }
+      button.addEventListener('pointerdown', press(true));
+      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (type) {
+        button.addEventListener(type, press(false));
+      });
+      button.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+    });
+  }
+
   // A replay for a check: the trace lines, kept for whoever asked.
   page.trace = [];
   page.traceLine = function (line) { page.trace.push(line); };

@@ -19,3 +19,8 @@ Module['milteaState'] = function () {
   var line = UTF8ToString(Module['_miltea_state']());
   return line ? JSON.parse(line) : null;
 };
+
+// An on-screen button for a game key (GameKey's number) went down or up.
+Module['milteaTouch'] = function (key, down) {
+  if (runtimeInitialized) Module['_miltea_touch'](key, down ? 1 : 0);
+};

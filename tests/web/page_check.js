@@ -122,6 +122,25 @@ async function main() {
              `the hero did not move: at ${before.HeroX} before and ${after.HeroX} after holding the arrow`);
     });
 
+    await check('touch: the buttons show only on a touch screen, and tapping Z starts a new game', async () => {
+      const {context, page} = await freshPage(browser);
+      const hidden = async () => page.evaluate(() => document.getElementById('touch').hidden);
+      await page.goto(url);
+      expect(await hidden(), 'the touch buttons show without a touch screen');
+      await page.setViewport({width: 800, height: 600, hasTouch: true, isMobile: true});
+      await page.reload();
+      await waitFor(page, () => window.Module && Module.milteaState && Module.milteaState() && Module.milteaState().tick > 5,
+                    'the game starting on a touch screen');
+      expect(!(await hidden()), 'no touch buttons on a touch screen');
+      for (let n = 0; n < 3 && (await state(page)).GameMode !== kPlay; n++) {
+        await page.tap('#touch button.z');
+        await new Promise((r) => setTimeout(r, 1000));
+      }
+      const mode = (await state(page)).GameMode;
+      await context.close();
+      expect(mode === kPlay, `tapping Z left the game in mode ${mode}`);
+    });
+
     await check('a save made in the page is there after a reload', async () => {
       const keys = fs.readFileSync(path.join(keysDir, 'saved.keys'), 'utf8');
       const {context, page} = await freshPage(browser, {keys, ticks: 2500, keepSaves: true});

@@ -41,6 +41,7 @@ find_program(MILTEA_OGGENC oggenc)
 set(MILTEA_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH
   "The soundfont the tunes are rendered with (the one the game plays them with)")
 set(MILTEA_RENDER_TOOL ${CMAKE_SOURCE_DIR}/tools/audio/render_tune.py)
+set(MILTEA_TUNE_QUALITY 4 CACHE STRING "The renderings' Vorbis quality (oggenc -q)")
 set(MILTEA_TUNE_RENDERINGS)
 if(MILTEA_FLUIDSYNTH AND MILTEA_OGGENC AND EXISTS ${MILTEA_SOUNDFONT})
   foreach(source ${MILTEA_TUNE_SOURCES})
@@ -50,7 +51,7 @@ if(MILTEA_FLUIDSYNTH AND MILTEA_OGGENC AND EXISTS ${MILTEA_SOUNDFONT})
       OUTPUT ${output} ${output}.source
       COMMAND ${Python3_EXECUTABLE} ${MILTEA_RENDER_TOOL} ${MILTEA_DATA_DIR}/${name}.mid
               --soundfont ${MILTEA_SOUNDFONT} --fluidsynth ${MILTEA_FLUIDSYNTH} --oggenc ${MILTEA_OGGENC}
-              -o ${output}
+              --quality ${MILTEA_TUNE_QUALITY} -o ${output}
       DEPENDS ${MILTEA_DATA_DIR}/${name}.mid ${MILTEA_RENDER_TOOL} ${MILTEA_SOUNDFONT}
       COMMENT "Rendering ${name}.ogg"
       VERBATIM)

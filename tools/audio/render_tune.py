@@ -183,6 +183,8 @@ def main(argv):
     parser.add_argument("-o", "--output", required=True)
     parser.add_argument("--fluidsynth", default="fluidsynth")
     parser.add_argument("--oggenc", default="oggenc")
+    parser.add_argument("--quality", type=int, default=QUALITY, choices=range(-1, 11),
+                        help="Vorbis quality (default %d; the browser's page takes less)" % QUALITY)
     args = parser.parse_args(argv)
     try:
         with open(args.midi, "rb") as f:
@@ -197,7 +199,7 @@ def main(argv):
             body, clipped = loop(render(args.midi, args.soundfont, args.fluidsynth, rendered), frames)
             write_wav(looped, body)
             encoded = args.output + ".part"
-            done = subprocess.run([args.oggenc, "-Q", "-q", str(QUALITY), "-s", str(SERIAL),
+            done = subprocess.run([args.oggenc, "-Q", "-q", str(args.quality), "-s", str(SERIAL),
                                    "-o", encoded, looped], stderr=subprocess.PIPE, text=True)
             if done.returncode != 0:
                 raise Fault("oggenc failed: " + done.stderr.strip())

@@ -9,12 +9,25 @@ if(NOT MILTEA_FONT_PROPORTIONAL OR NOT MILTEA_FONT_FIXED)
   message(FATAL_ERROR "the IPA Gothic fonts are missing: apt-get install fonts-ipafont-gothic")
 endif()
 set(MILTEA_WEB_FONTS ${MILTEA_DATA_DIR}/fonts/ipagp.ttf ${MILTEA_DATA_DIR}/fonts/ipag.ttf)
-add_custom_command(OUTPUT ${MILTEA_WEB_FONTS}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${MILTEA_DATA_DIR}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED} ${MILTEA_DATA_DIR}/fonts/
-  DEPENDS ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED}
-  COMMENT "Copying the fonts into the page's data"
-  VERBATIM)
+# Cut down to what CP932 can hold (tools/web/subset_fonts.py): about 40%
+# smaller; the whole fonts when fonttools is missing.
+find_program(MILTEA_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
+if(MILTEA_PYFTSUBSET)
+  add_custom_command(OUTPUT ${MILTEA_WEB_FONTS}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py --pyftsubset ${MILTEA_PYFTSUBSET}
+            ${MILTEA_DATA_DIR}/fonts ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED}
+    DEPENDS ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED} ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py
+    COMMENT "Cutting the fonts down to CP932 for the page"
+    VERBATIM)
+else()
+  message(WARNING "pyftsubset (Debian's fonttools) is missing: the page brings the whole fonts")
+  add_custom_command(OUTPUT ${MILTEA_WEB_FONTS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MILTEA_DATA_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED} ${MILTEA_DATA_DIR}/fonts/
+    DEPENDS ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED}
+    COMMENT "Copying the fonts into the page's data"
+    VERBATIM)
+endif()
 add_custom_target(miltea_web_fonts ALL DEPENDS ${MILTEA_WEB_FONTS})
 
 # miltea-sim.js: the simulator as it is, run by Node. The machine's files
@@ -58,3 +71,9 @@ add_custom_target(miltea_page_files ALL
   DEPENDS ${MILTEA_PAGE_STAMP}
   COMMENT "Copying the page's own files"
   VERBATIM)
+
+# miltea-message-frames.js: every message's lines drawn under Node, to be
+# compared with the native program's hashes.
+target_link_options(miltea-message-frames PRIVATE -sNODERAWFS=0 -lnodefs.js
+  --pre-js ${CMAKE_SOURCE_DIR}/tools/web/node_files.js -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+add_dependencies(miltea-message-frames miltea_web_fonts)

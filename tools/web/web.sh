@@ -34,7 +34,7 @@ build_web() {
 # save across a reload.
 test_web() {
   cmake -S . -B build -G Ninja -DMILTEA_WERROR=ON -DBUILD_TESTING=ON >/dev/null
-  cmake --build build --target miltea-sim
+  cmake --build build --target miltea-sim miltea-message-frames
   local passed=0 failed=0 keys
   work=$(mktemp -d -p $build)
   trap 'rm -rf "$work"; [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true' EXIT
@@ -55,6 +55,19 @@ test_web() {
       failed=$((failed + 1))
     fi
   done
+
+  # Every line of every message drawn in both faces: the page's fonts (cut
+  # down to CP932) and its CP932 table must give the native pictures.
+  build/miltea-message-frames build/data >"$work/messages-native.txt"
+  node --no-experimental-fetch $build/miltea-message-frames.js /data >"$work/messages-web.txt"
+  if cmp -s "$work/messages-native.txt" "$work/messages-web.txt"; then
+    echo "ok   every message is drawn as natively ($(wc -l <"$work/messages-web.txt") lines, both languages)"
+    passed=$((passed + 1))
+  else
+    echo "FAIL messages are drawn otherwise than natively:"
+    diff "$work/messages-native.txt" "$work/messages-web.txt" | head -5
+    failed=$((failed + 1))
+  fi
 
   # puppeteer-core as tests/web/package-lock.json pins it, inside the build folder.
   local npm_dir=$build/npm

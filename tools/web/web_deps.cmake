@@ -20,3 +20,7 @@ target_compile_definitions(PkgConfig::XXHASH INTERFACE XXH_INLINE_ALL)
 # emscripten's exception support, off by default.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# The tunes' renderings at Vorbis quality 1 (about 80 kbit/s) rather than the
+# desktop's 4: a page is downloaded, and this halves its tunes.
+set(MILTEA_TUNE_QUALITY 1 CACHE STRING "The renderings' Vorbis quality (oggenc -q)")

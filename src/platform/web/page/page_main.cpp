@@ -122,6 +122,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* miltea_state() {
   return line.c_str();
 }
 
+// The page's on-screen buttons (web/page.js): `key` numbers GameKey.
+extern "C" EMSCRIPTEN_KEEPALIVE void miltea_touch(int key, int down) {
+  if (g_page == nullptr || key < 0 || key >= kGameKeyCount) return;
+  g_page->platform->OnTouch(static_cast<GameKey>(key), down != 0);
+}
+
 namespace {
 
 int Start(int argc, char** argv) {

@@ -185,6 +185,21 @@ bool WebPlatform::OnKey(bool down, const EmscriptenKeyboardEvent& event) {
   return true;
 }
 
+void WebPlatform::OnTouch(GameKey key, bool down) {
+  // Held like a key of its own, doing exactly what the key does.
+  const std::string name = "touch:" + std::to_string(static_cast<int>(key));
+  if (!down) {
+    held_.erase(name);
+    return;
+  }
+  std::array<bool, kGameKeyCount> game_keys{};
+  game_keys[static_cast<int>(key)] = true;
+  held_[name] = game_keys;
+  pressed_[static_cast<int>(key)] = true;
+  if (key == GameKey::kJump || key == GameKey::kPause) pending_.confirm = true;
+  else if (key == GameKey::kSword) pending_.back = true;
+}
+
 void WebPlatform::OnFocus(bool gained) {
   // Keys let go while the page had not the focus never say so.
   if (!gained) {

@@ -80,6 +80,8 @@ class WebPlatform : public DesktopPlatform {
   // html5.h's callbacks; true when the page should not act on the key too.
   bool OnKey(bool down, const EmscriptenKeyboardEvent& event);
   void OnFocus(bool gained);
+  // The page's on-screen button for a game key went down or up.
+  void OnTouch(GameKey key, bool down);
 
  private:
   void PollPad();
