@@ -186,8 +186,11 @@ TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAny
                   "/install.log 2>&1"),
             0)
       << Read(home.path() + "/install.log");
-  // Stripped, the program is a small part of what the build folder holds.
+  // Stripped, the program is a small part of what the build folder holds
+  // (not under AddressSanitizer, whose checks more than double its code).
+#if !defined(__SANITIZE_ADDRESS__)
   EXPECT_LT(fs::file_size(prefix + "/bin/miltea"), 3u << 20);
+#endif
   EXPECT_EQ(Shell("grep -q miltea-sim " + prefix + "/share/man/man6/miltea.6"), 1) << "the man page names what is installed";
   EXPECT_NE(Read(prefix + "/share/metainfo/io.github.miltea.Miltea.metainfo.xml").find("MIT AND CC-BY-4.0"),
             std::string::npos);
