@@ -198,7 +198,10 @@ TEST_F(CrashSafeSaveTest, StopSignalsWhileSavingLeaveAWholeSaveAndNoTemporaryFil
         WritePng(pictures + "/shot.png", screen, nullptr);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    // One round in four signals at once, before the child's first save even
+    // on a fast machine; the others at a random moment of its writing.
+    const auto delay = std::chrono::microseconds(round % 4 == 0 ? 0 : random() % 20000);
+    std::this_thread::sleep_for(delay);
     ::kill(child, signal_number);
     int status = 0;
     ::waitpid(child, &status, 0);
