@@ -1,10 +1,9 @@
 #include "support/data_dir.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace miltea::testing {
 
@@ -64,9 +63,16 @@ std::string OneNoteMidi(int milliseconds) {
 }
 
 DataDir::DataDir() {
-  char pattern[] = "/tmp/miltea-test-XXXXXX";
-  path_ = mkdtemp(pattern);
-  previous_ = std::filesystem::current_path();
+  // A fresh folder of this test's own: a name nobody has taken yet.
+  std::random_device random;
+  for (;;) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("miltea-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(folder)) {
+      path_ = folder.string();
+      break;
+    }
+  }
+  previous_ = std::filesystem::current_path().string();
   // An empty world: every room open sky, no creatures, no doors, no items.
   Write("map.mpr", std::string(29126, '\0'));
   Write("kaiwa.ptx", "1\r\nこんにちは\r\n*\r\nまたね\r\n@\r\n+1黄色\r\n*\r\n");

@@ -16,7 +16,7 @@ esac
 
 # The compilers, wine (64-bit only: every program here is a 64-bit one),
 # and dpkg-source for the libraries' sources.
-packages=(g++-mingw-w64-x86-64-posix wine64 dpkg-dev zip)
+packages=(g++-mingw-w64-x86-64-posix wine64 dpkg-dev googletest)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
@@ -52,6 +52,7 @@ cmake --build $build -j 2
 echo "The Windows game: $build/miltea.exe; to hand out: $(ls $build/miltea-*-windows-x64.zip)"
 
 if [ "$mode" = test ]; then
+  cmake --build $build -j 2 --target miltea-windows-tests
   status=0
   ctest --test-dir $build --output-on-failure -j2 -R '^windows_' || status=$?
   # wine's server stays a few seconds for the next program: not after us.

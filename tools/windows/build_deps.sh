@@ -69,6 +69,12 @@ build sdl2_mixer "$src/libsdl2-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_WAVE=ON
 
+# GoogleTest, for the core's unit tests under wine, from the build machine's
+# own copy of its sources (Debian's googletest package).
+if [ -d /usr/src/googletest ]; then
+  build googletest /usr/src/googletest -Dgtest_disable_pthreads=OFF
+fi
+
 # xxHash: the two files the game uses (the hash, and on x86-64 the choice of
 # the widest vector unit at run time) and a .pc file for pkg-config.
 if [ ! -f "$prefix/stamps/xxhash" ]; then

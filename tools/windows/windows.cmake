@@ -108,3 +108,25 @@ add_test(NAME windows_window_smoke
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/window_smoke.sh ${MILTEA_WINE_PREFIX} $<TARGET_FILE:miltea>
           "${MILTEA_NATIVE_SIM}" ${MILTEA_DATA_DIR})
 set_tests_properties(windows_window_smoke PROPERTIES SKIP_RETURN_CODE 77)
+
+# The core's unit tests under wine: every test file but those that need the
+# desktop, POSIX calls (fork, FIFOs, setenv, iconv as the reference), or the
+# programs themselves (the playthrough and the simulator runs are the trace
+# checks above). GoogleTest comes from tools/windows/build_deps.sh.
+find_package(GTest QUIET)
+if(GTest_FOUND)
+  file(GLOB MILTEA_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/*.cpp)
+  list(FILTER MILTEA_WINDOWS_TEST_SOURCES EXCLUDE REGEX
+    "/tests/(window|reliability|sim|playthrough)/|/tests/support/(sim_runs|virtual_display)\\.cpp$|/tests/app/(desktop_options|frame_step)_test\\.cpp$|/tests/creatures/boss_fights_test\\.cpp$|/tests/endings/game_over_test\\.cpp$|/tests/shell/startup_test\\.cpp$|/tests/platform/(cp932_table|files)_test\\.cpp$|/tests/save/(door_and_item|save)_test\\.cpp$")
+  add_executable(miltea-windows-tests EXCLUDE_FROM_ALL ${MILTEA_WINDOWS_TEST_SOURCES})
+  target_include_directories(miltea-windows-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(miltea-windows-tests PRIVATE miltea_sim_driver miltea_desktop miltea_png
+    GTest::gtest_main GTest::gmock)
+  # What the data toolchains hand the native test runner (through its stand-in).
+  target_compile_definitions(miltea-windows-tests PRIVATE
+    $<TARGET_PROPERTY:miltea-tests,COMPILE_DEFINITIONS>
+    MILTEA_BUILD_DIR="${CMAKE_BINARY_DIR}" MILTEA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    MILTEA_DATA_DIR="${MILTEA_DATA_DIR}" MILTEA_SIM="$<TARGET_FILE:miltea-sim>" MILTEA_GAME="$<TARGET_FILE:miltea>"
+    MILTEA_WITH_XVFB="" MILTEA_X11_PROBE="")
+  add_test(NAME windows_unit_tests COMMAND miltea-windows-tests WORKING_DIRECTORY ${MILTEA_DATA_DIR})
+endif()

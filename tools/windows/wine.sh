@@ -14,7 +14,7 @@ if [ -z "$wine" ]; then
   exit 127
 fi
 if [ "${1:-}" = --prefix ]; then
-  MILTEA_WINEPREFIX=$2
+  MILTEA_WINEPREFIX=$(realpath -m "$2")
   shift 2
 fi
 export WINEPREFIX=${MILTEA_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/miltea/wine}
