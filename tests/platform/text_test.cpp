@@ -74,14 +74,14 @@ TEST(TextTest, FontsFromAFolderDrawAsTheSystemsFontsDo) {
   testing::DataDir scratch;
   const fs::path folder = fs::path(scratch.path()) / "fonts";
   fs::create_directories(folder);
-  fs::create_symlink(system.proportional, folder / "ipagp.ttf");
+  fs::copy_file(system.proportional, folder / "ipagp.ttf");
   try {
     GameFontsIn(folder.string());
     ADD_FAILURE() << "a folder without ipag.ttf was taken";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("ipag.ttf"), std::string::npos) << e.what();
   }
-  fs::create_symlink(system.fixed, folder / "ipag.ttf");
+  fs::copy_file(system.fixed, folder / "ipag.ttf");
 
   FreeTypeText from_system(system), from_folder(GameFontsIn(folder.string()));
   for (FontFace face : {FontFace::Proportional, FontFace::Fixed}) {

@@ -109,15 +109,26 @@ add_test(NAME windows_window_smoke
           "${MILTEA_NATIVE_SIM}" ${MILTEA_DATA_DIR})
 set_tests_properties(windows_window_smoke PROPERTIES SKIP_RETURN_CODE 77)
 
-# The core's unit tests under wine: every test file but those that need the
-# desktop, POSIX calls (fork, FIFOs, setenv, iconv as the reference), or the
-# programs themselves (the playthrough and the simulator runs are the trace
-# checks above). GoogleTest comes from tools/windows/build_deps.sh.
+# The core's unit tests under wine: every test file but these, each for its reason.
 find_package(GTest QUIET)
 if(GTest_FOUND)
   file(GLOB MILTEA_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/*.cpp)
-  list(FILTER MILTEA_WINDOWS_TEST_SOURCES EXCLUDE REGEX
-    "/tests/(window|reliability|sim|playthrough)/|/tests/support/(sim_runs|virtual_display)\\.cpp$|/tests/app/(desktop_options|frame_step)_test\\.cpp$|/tests/creatures/boss_fights_test\\.cpp$|/tests/endings/game_over_test\\.cpp$|/tests/shell/startup_test\\.cpp$|/tests/platform/(cp932_table|files)_test\\.cpp$|/tests/save/(door_and_item|save)_test\\.cpp$")
+  set(MILTEA_NOT_UNDER_WINE
+    tests/window/             # the desktop game in an X window (windows_window_smoke is its check)
+    tests/sim/ tests/playthrough/ tests/support/sim_runs.cpp  # run the programs (the trace checks above)
+    tests/support/virtual_display.cpp tests/app/desktop_options_test.cpp tests/app/frame_step_test.cpp
+                              # Xvfb and the native game
+    tests/creatures/boss_fights_test.cpp tests/endings/game_over_test.cpp tests/shell/startup_test.cpp
+                              # run the native simulator
+    tests/world/checker_tables_test.cpp  # runs the Python tools beside the game
+    tests/platform/cp932_table_test.cpp  # iconv is its reference
+    tests/platform/files_test.cpp tests/save/save_test.cpp tests/reliability/crash_safe_save_test.cpp
+    tests/reliability/damaged_files_test.cpp tests/reliability/save_torture_test.cpp
+                              # fork, FIFOs, symbolic links, signals
+  )
+  foreach(left_out ${MILTEA_NOT_UNDER_WINE})
+    list(FILTER MILTEA_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/${left_out}")
+  endforeach()
   add_executable(miltea-windows-tests EXCLUDE_FROM_ALL ${MILTEA_WINDOWS_TEST_SOURCES})
   target_include_directories(miltea-windows-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(miltea-windows-tests PRIVATE miltea_sim_driver miltea_desktop miltea_png
