@@ -6,6 +6,10 @@ if(NOT TARGET SDL2_mixer::SDL2_mixer AND TARGET SDL2_mixer::SDL2_mixer-static)
   add_library(SDL2_mixer::SDL2_mixer ALIAS SDL2_mixer::SDL2_mixer-static)
 endif()
 
+# FreeType built static reads gzipped fonts through zlib, which its find
+# module does not know; PNG's module has found zlib already.
+set_property(TARGET Freetype::Freetype APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
+
 # The checks under wine: the Windows simulator plays the playthrough's key
 # files as the native one does, trace for trace. ./run windows test hands
 # over the native simulator; without one the checks are skipped.
@@ -99,8 +103,9 @@ add_custom_command(OUTPUT ${MILTEA_WINDOWS_ZIP}
 add_custom_target(windows-zip ALL DEPENDS ${MILTEA_WINDOWS_ZIP})
 
 # The automatic player makes the playthrough's key files on the build
-# machine; the Windows build has no use for it.
-set_target_properties(miltea-autoplay PROPERTIES EXCLUDE_FROM_ALL ON)
+# machine, the message frames are the browser build's reference: the Windows
+# build has no use for either.
+set_target_properties(miltea-autoplay miltea-message-frames PROPERTIES EXCLUDE_FROM_ALL ON)
 
 # The game itself under wine on a virtual display: keys from xdotool, an F12
 # screenshot that must be the simulator's frame, the quit question.
