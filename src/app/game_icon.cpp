@@ -9,8 +9,9 @@ namespace {
 constexpr int kCellX = 0, kCellY = 0, kMaskX = 416, kCell = 32;
 }  // namespace
 
-Picture MakeGameIcon(int size) {
-  const Picture sheet = MakeCharacterSheet();
+Picture MakeGameIcon(int size) { return MakeGameIcon(MakeCharacterSheet(), size); }
+
+Picture MakeGameIcon(const Picture& sheet, int size) {
   Picture icon(size, size, 0);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {

@@ -11,5 +11,7 @@ namespace miltea {
 // with whole pixels where the size allows (nearest pixel otherwise), clear
 // around him.
 Picture MakeGameIcon(int size);
+// The same, cut from a character sheet already at hand (the game's own).
+Picture MakeGameIcon(const Picture& character_sheet, int size);
 
 }  // namespace miltea

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "app/user_folders.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/game_fonts.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/window_scale.h"
@@ -77,6 +79,9 @@ int RunGameWindow(const GameOptions& given) {
   const DataFolderSearch data = FindDataFolder(
       DataFolderCandidates(options.data_dir, ProgramFolder(), MILTEA_INSTALLED_DATA, start_folder));
 
+  // The fonts are looked for while SDL starts and the splash opens: reading
+  // the system's font settings is a third of the work before the window.
+  std::future<GameFonts> fonts = std::async(std::launch::async, FindGameFonts);
   SdlSession session(settings.soundfont);
   if (!session.Started()) {
     std::cerr << "miltea: " << session.Problem() << "\n";
@@ -96,6 +101,7 @@ int RunGameWindow(const GameOptions& given) {
     }
   }
   SdlPlatform platform;
+  platform.UseFontsBeingFound(std::move(fonts));
   if (data.found.empty()) {
     platform.ErrorBox(NoDataFolderMessage(data));
     return 1;
@@ -129,9 +135,10 @@ int RunGameWindow(const GameOptions& given) {
   try {
     if (!platform.OpenSplash(400, 150, scale))
       throw StartupError("cannot open the window: " + SdlSession::Error());
-    platform.SetIcon(MakeGameIcon(64));
     game = std::make_unique<Game>(platform, folders, language);
     game->Start();
+    // Cut from the sheet the game has just made, rather than a second one.
+    platform.SetIcon(MakeGameIcon(game->Form2.Image3.picture, 64));
     platform.StartJoystick();
   } catch (const std::exception& e) {
     platform.ErrorBox(e.what());

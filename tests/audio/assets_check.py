@@ -3,7 +3,7 @@
 
     assets_check.py --data-dir build/data
 
-Sound effects oto1.wav .. oto6.wav: 16-bit PCM mono 22050 Hz, 0.1 .. 0.7 s,
+Sound effects oto1.wav .. oto6.wav: 16-bit PCM mono 44100 Hz, 0.1 .. 0.7 s,
 starting and ending in silence (no click when played or stopped), at a
 moderate level.  Tunes music_a.mid .. music_d.mid: read back with a reader
 of their own (not the compiler's) and checked as a player sees them:
@@ -28,6 +28,10 @@ class Bad(Exception):
 
 # -- wave files -----------------------------------------------------------
 
+# The rate the game mixes at: an effect at it is loaded without resampling.
+EFFECT_RATE = 44100
+
+
 def read_wav(path):
     with wave.open(path, "rb") as w:
         params = (w.getnchannels(), w.getsampwidth(), w.getframerate())
@@ -38,10 +42,10 @@ def read_wav(path):
 
 def check_effect(path):
     params, samples = read_wav(path)
-    if params != (1, 2, 22050):
+    if params != (1, 2, EFFECT_RATE):
         raise Bad("%s: %d channels, %d bytes a sample, %d Hz; wanted mono "
-                  "16-bit 22050 Hz" % ((path,) + params))
-    seconds = len(samples) / 22050
+                  "16-bit %d Hz" % ((path,) + params + (EFFECT_RATE,)))
+    seconds = len(samples) / EFFECT_RATE
     if not 0.1 <= seconds <= 0.7:
         raise Bad("%s: %.3f s long, not 0.1 .. 0.7 s" % (path, seconds))
     peak = max(abs(s) for s in samples)
@@ -49,8 +53,9 @@ def check_effect(path):
         raise Bad("%s: peak %d of 32767, not a moderate level" % (path, peak))
     # a sound that jumps out of silence (or back into it) clicks: the first
     # half millisecond and the last millisecond must stay low
-    for name, part, limit in (("start", samples[:11], 0.25),
-                              ("end", samples[-22:], 0.1)):
+    half_ms = EFFECT_RATE // 2000
+    for name, part, limit in (("start", samples[:half_ms], 0.25),
+                              ("end", samples[-2 * half_ms:], 0.1)):
         if max(abs(s) for s in part) > limit * peak:
             raise Bad("%s: the %s is not faded (a click)" % (path, name))
     if samples[0] != 0 or abs(samples[-1]) > 0.01 * peak:

@@ -41,9 +41,10 @@ class Synth(unittest.TestCase):
         params, samples = self.render(
             "duration 0.4\nvolume 0.5\n[layer]\nwave sine\nfreq 441\n"
             "arpeggio 0 12\nattack 0.002\nrelease 0.005\n")
-        self.assertEqual(params, (1, 2, 22050))
-        self.assertEqual(len(samples), 8820)
-        low, high = samples[:4410], samples[4410:]
+        rate = assets_check.EFFECT_RATE
+        self.assertEqual(params, (1, 2, rate))
+        self.assertEqual(len(samples), int(0.4 * rate))
+        low, high = samples[:int(0.2 * rate)], samples[int(0.2 * rate):]
         self.assertAlmostEqual(self.crossings(low), 88, delta=1)
         self.assertAlmostEqual(self.crossings(high), 176, delta=1)
         self.assertEqual(max(abs(s) for s in samples), round(0.5 * 32767))
@@ -53,7 +54,8 @@ class Synth(unittest.TestCase):
         _, samples = self.render(
             "duration 0.4\nvolume 0.5\n[layer]\nwave square\nfreq 1600 -> 400\n"
             "attack 0.002\nrelease 0.005\n")
-        first, last = samples[:2205], samples[-2205:]
+        tenth = assets_check.EFFECT_RATE // 10
+        first, last = samples[:tenth], samples[-tenth:]
         self.assertGreater(self.crossings(first), 2 * self.crossings(last))
 
     def test_noise_is_the_same_every_time(self):

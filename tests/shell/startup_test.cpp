@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/game_icon.h"
 #include "app/simulator.h"
 #include "support/data_dir.h"
 #include "support/sim_runs.h"
@@ -27,6 +30,15 @@ TEST(StartupTest, MissingOrDamagedDataFilesStopTheStartNamingTheFile) {
     else data.Write(c.file, c.bytes);
     EXPECT_NE(StartupFailure().find(c.expected), std::string::npos) << c.file;
   }
+}
+
+TEST(StartupTest, TheWindowIconCutFromTheStartedGamesSheetIsTheInstalledIcon) {
+  // The window takes its icon from the game's own character sheet, on which
+  // the save sign has been lettered: the hero's cell must come out unchanged.
+  Simulator sim(KeyScript{}, 1);
+  const Picture from_game = MakeGameIcon(sim.game().Form2.Image3.picture, 64);
+  const Picture installed = MakeGameIcon(64);
+  EXPECT_TRUE(std::ranges::equal(from_game.Pixels(), installed.Pixels()));
 }
 
 TEST(StartupTest, MessageFileIsReadByItsRules) {

@@ -4,8 +4,9 @@
     sfx.py SOURCE.txt -o OUT.wav      one effect
     sfx.py --check SOURCE.txt ...     read and render, write nothing
 
-Output: 16-bit PCM, mono, 22050 Hz.  The same source always gives the same
-file (noise comes from a seeded generator of our own).
+Output: 16-bit PCM, mono, 44100 Hz, the rate the game mixes at, so that
+loading an effect is a copy and not a resampling.  The same source always
+gives the same file (noise comes from a seeded generator of our own).
 
 The source
 ----------
@@ -49,7 +50,7 @@ import struct
 import sys
 import wave
 
-RATE = 22050
+RATE = 44100
 
 WAVES = ("square", "triangle", "sine", "saw", "noise")
 FILTERS = ("lowpass", "bandpass", "highpass")

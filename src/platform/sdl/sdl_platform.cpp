@@ -90,6 +90,11 @@ SdlSession::SdlSession(const std::string& soundfont) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Pixel art: every game pixel a square of whole screen pixels.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The game reads keys, never text, so X's table of compose sequences (the
+  // thousands of lines X parses for a text input method when SDL starts, a
+  // sixth of the time to the first window) is left empty. A player's own
+  // XCOMPOSEFILE is kept.
+  SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     problem_ = NoDisplay(SDL_GetError());
     return;
@@ -293,7 +298,8 @@ std::uint64_t SdlPlatform::ClockSeed() {
 }
 
 const TextRenderer& SdlPlatform::Text() {
-  if (!text_) text_ = std::make_unique<FreeTypeText>(FindGameFonts());
+  if (!text_)
+    text_ = std::make_unique<FreeTypeText>(fonts_being_found_.valid() ? fonts_being_found_.get() : FindGameFonts());
   return *text_;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/desktop_platform.h"
+#include "platform/game_fonts.h"
 #include "platform/key_bindings.h"
 #include "platform/window_scale.h"
 
@@ -99,6 +101,9 @@ class SdlPlatform : public DesktopPlatform {
   void SetSeed(std::uint64_t seed) { fixed_seed_ = seed; }
   std::uint64_t SeedUsed() const { return seed_used_; }
   const TextRenderer& Text() override;
+  // The fonts being looked for meanwhile (FindGameFonts on another thread):
+  // Text() waits for them, and its error is the search's.
+  void UseFontsBeingFound(std::future<GameFonts> fonts) { fonts_being_found_ = std::move(fonts); }
 
   // Milliseconds since the session started.
   std::uint64_t NowMs() override;
@@ -156,6 +161,7 @@ class SdlPlatform : public DesktopPlatform {
   const HeldKeys* scripted_ = nullptr;
   std::optional<std::uint64_t> fixed_seed_;
   std::uint64_t seed_used_ = 0;
+  std::future<GameFonts> fonts_being_found_;
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<SdlJoystick> joystick_;
 };
