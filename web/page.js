@@ -41,13 +41,19 @@ var MilteaPage = (function () {
     });
   }
 
+  // One picture kept for the canvas: copying the game's pixels into it with
+  // set() costs a tenth of a millisecond, where a new array made from them
+  // costs about four in Chromium.
+  var picture = null;
   page.present = function (rgba, width, height) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       fit();
     }
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    if (!picture || picture.width !== width || picture.height !== height) picture = new ImageData(width, height);
+    picture.data.set(rgba);
+    context.putImageData(picture, 0, 0);
     page.frames = (page.frames || 0) + 1;
     if (page.frames === 1) page.firstFrameMs = performance.now();
   };
@@ -200,6 +206,12 @@ var MilteaPage = (function () {
   page.trace = [];
   page.traceLine = function (line) { page.trace.push(line); };
   page.replayDone = function (ticks, ms) { page.replay = {ticks: ticks, ms: ms}; };
+  // What the last ticks cost, each with its frame (for measuring).
+  page.tickTimes = [];
+  page.tickTime = function (ms) {
+    page.tickTimes.push(ms);
+    if (page.tickTimes.length > 2000) page.tickTimes.shift();
+  };
 
   // What the game needs of the browser.
   var lacking = [];
@@ -227,7 +239,8 @@ var Module = {
   if (window.milteaReplay) {
     Module.milteaReplayKeys = window.milteaReplay.keys;
     Module.arguments.push('--replay', '/replay.keys', '--ticks', String(window.milteaReplay.ticks || 0),
-      '--keep-saves', window.milteaReplay.keepSaves ? '1' : '0');
+      '--keep-saves', window.milteaReplay.keepSaves ? '1' : '0',
+      '--trace', window.milteaReplay.trace === false ? '0' : '1');
   }
   if (MilteaPage.canRun) {
     var script = document.createElement('script');

@@ -5,7 +5,8 @@
 // For a check, the page can replay a key file instead (arguments
 // "--replay FILE --ticks N"): as fast as it can, on a clock of its own, with
 // each tick's trace line (app/trace.h) handed to the page, so that a browser
-// can be seen to play exactly as the simulator does; "--keep-saves 1" keeps
+// can be seen to play exactly as the simulator does ("--trace 0": without
+// them, to time the replay alone); "--keep-saves 1" keeps
 // its saves where the player's are, to see them outlive a reload.
 #include <emscripten.h>
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/frame_step.h"
 #include "app/settings.h"
@@ -29,6 +31,7 @@
 
 EM_JS(void, page_fatal, (const char* text), { MilteaPage.fatal(UTF8ToString(text)); });
 EM_JS(void, page_game_over, (), { MilteaPage.gameEnded(); });
+EM_JS(void, page_tick_time, (double ms), { MilteaPage.tickTime(ms); });
 EM_JS(void, page_trace_line, (const char* line), { MilteaPage.traceLine(UTF8ToString(line)); });
 EM_JS(void, page_replay_done, (int ticks, double ms), { MilteaPage.replayDone(ticks, ms); });
 // The browser's language ("ja", "en-GB"), as a locale name ("ja_JP" style)
@@ -45,6 +48,7 @@ struct PageOptions {
   std::string replay;           // a key file to replay for a check
   std::int64_t replay_ticks = 0;
   bool keep_saves = false;
+  bool trace = true;  // a replay hands the page each tick's trace line
   std::optional<Language> language;
 };
 
@@ -56,6 +60,8 @@ PageOptions ReadOptions(int argc, char** argv) {
       o.replay = value;
     } else if (option == "--ticks") {
       std::from_chars(value.data(), value.data() + value.size(), o.replay_ticks);
+    } else if (option == "--trace") {
+      o.trace = value != "0";
     } else if (option == "--keep-saves") {
       o.keep_saves = value == "1";
     } else if (option == "--lang") {
@@ -72,12 +78,18 @@ struct Page {
   std::unique_ptr<FrameStep> loop;
   std::optional<KeyScript> script;
   std::int64_t replay_ticks = 0;
+  bool replay_trace = true;
   double replay_started_ms = 0;
 };
 Page* g_page = nullptr;
 
 void PlayFrame() {
-  if (!g_page->loop->Step(false)) {
+  const double started = emscripten_get_now();
+  const std::int64_t ticks = g_page->loop->Ticks();
+  const bool go_on = g_page->loop->Step(false);
+  // What a step that ran a tick cost, tick and frame together.
+  if (g_page->loop->Ticks() != ticks) page_tick_time(emscripten_get_now() - started);
+  if (!go_on) {
     // The player left the ending's last screen.
     emscripten_cancel_main_loop();
     page_game_over();
@@ -106,7 +118,8 @@ void ReplaySlice() {
       emscripten_cancel_main_loop();
       return;
     }
-    page_trace_line(TraceLine(*page.game, page.loop->Ticks(), page.platform->TakeSoundLog()).c_str());
+    std::vector<std::string> sound = page.platform->TakeSoundLog();
+    if (page.replay_trace) page_trace_line(TraceLine(*page.game, page.loop->Ticks(), sound).c_str());
   }
   page.platform->DrawReplayPicture();
 }
@@ -157,6 +170,7 @@ int Start(int argc, char** argv) {
       return 1;
     }
     platform.SetSeed(page->script->seed.value_or(1));
+    page->replay_trace = options.trace;
     page->replay_ticks = options.replay_ticks > 0 ? options.replay_ticks : page->script->LastTick();
   }
   platform.UseBindings(settings.bindings);
