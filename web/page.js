@@ -9,7 +9,16 @@ var MilteaPage = (function () {
   var stage = document.getElementById('stage');
   var message = document.getElementById('message');
   var note = document.getElementById('note');
-  var wholeScales = localStorage.getItem('miltea-fill') !== 'yes';
+  var storage = document.getElementById('storage');
+  // The page's own choices; a browser that keeps no site data (or refuses
+  // it to this page) throws here, and the page then simply forgets them.
+  function remembered(name) {
+    try { return window.localStorage.getItem(name); } catch (e) { return null; }
+  }
+  function remember(name, value) {
+    try { window.localStorage.setItem(name, value); } catch (e) {}
+  }
+  var wholeScales = remembered('miltea-fill') !== 'yes';
   var fill = document.getElementById('fill');
   var page = {};
 
@@ -35,7 +44,7 @@ var MilteaPage = (function () {
     fill.checked = !wholeScales;
     fill.addEventListener('change', function () {
       wholeScales = !fill.checked;
-      localStorage.setItem('miltea-fill', fill.checked ? 'yes' : 'no');
+      remember('miltea-fill', fill.checked ? 'yes' : 'no');
       fit();
       fill.blur();
     });
@@ -65,12 +74,11 @@ var MilteaPage = (function () {
     note.textContent = text;
     document.title = text ? 'ミルテア — ' + text : 'ミルテア';
   };
-  page.useWholeScales = function (whole) {
-    // The settings file's choice, unless the player ticked the box here.
-    if (localStorage.getItem('miltea-fill') === null) wholeScales = whole;
-    if (fill) fill.checked = !wholeScales;
-    fit();
-  };
+  // The settings file's "scaling" is the desktop window's: its "sharp"
+  // (the default) smooths a picture enlarged by whole numbers down to the
+  // window, which a canvas does not do. The page keeps to whole scales
+  // unless the player ticks "fill the window" here.
+  page.useWholeScales = function () { fit(); };
   page.isFullscreen = function () { return !!document.fullscreenElement; };
   page.setFullscreen = function (on) {
     if (on && !document.fullscreenElement && stage.requestFullscreen) {
@@ -87,8 +95,13 @@ var MilteaPage = (function () {
   document.addEventListener('fullscreenchange', fit);
 
   page.fatal = function (text) { say('ミルテア cannot go on: ' + text, true); };
+  // The game plays on, but its saves last only as long as the page: said
+  // under the picture for as long as it holds, not only once.
   page.storageProblem = function (text) {
-    say('This browser does not keep the saves (' + text + '): a save lasts only while the page is open.', true);
+    if (!storage.hidden) return;
+    storage.textContent = 'セーブはこのブラウザに残せません。ページを閉じると消えます。 ' +
+      'This browser does not keep the saves (' + text + '): a save lasts only while the page is open.';
+    storage.hidden = false;
   };
   page.gameEnded = function () { say('The game has ended. Reload the page to play again.'); };
 
@@ -213,13 +226,15 @@ var MilteaPage = (function () {
     if (page.tickTimes.length > 2000) page.tickTimes.shift();
   };
 
-  // What the game needs of the browser.
+  // What the game needs of the browser. Without IndexedDB it plays, with
+  // saves that last while the page is open (web/page_files.js).
   var lacking = [];
   if (typeof WebAssembly !== 'object') lacking.push('WebAssembly');
-  if (!window.indexedDB) lacking.push('IndexedDB (the saves)');
   if (!context) lacking.push('a 2D canvas');
   if (lacking.length) say('This browser lacks ' + lacking.join(', ') + ': ミルテア cannot run here.', true);
   else if (!(window.AudioContext || window.webkitAudioContext)) say('This browser has no Web Audio: the game plays without sound.');
+  page.keepsFiles = !!window.indexedDB;
+  if (!page.keepsFiles) page.storageProblem('it has no IndexedDB');
   page.canRun = lacking.length === 0;
   return page;
 })();

@@ -2,14 +2,17 @@
 // loaded from the browser's IndexedDB into /player, where the game finds
 // them and whence every write is copied back (platform/web/folder_flush.cpp).
 // A key file handed to the page for a replay is laid at /replay.keys.
+// Without IndexedDB /player stays in memory (the page says so).
 Module['preRun'] = (Module['preRun'] || []).concat(function () {
   FS.mkdir('/player');
-  FS.mount(IDBFS, {}, '/player');
-  addRunDependency('miltea-player-files');
-  FS.syncfs(true, function (error) {
-    if (error) MilteaPage.storageProblem(String(error));
-    removeRunDependency('miltea-player-files');
-  });
+  if (MilteaPage.keepsFiles) {
+    FS.mount(IDBFS, {}, '/player');
+    addRunDependency('miltea-player-files');
+    FS.syncfs(true, function (error) {
+      if (error) MilteaPage.storageProblem(String(error));
+      removeRunDependency('miltea-player-files');
+    });
+  }
   if (Module['milteaReplayKeys']) FS.writeFile('/replay.keys', Module['milteaReplayKeys']);
 });
 

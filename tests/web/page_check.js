@@ -3,7 +3,10 @@
 //    trace line (state, sounds, frame hash) equals the native simulator's;
 //  - keys: real key events reach the game (Z starts a new game, a held
 //    arrow moves the hero);
-//  - saves: a save made in the page is still there after a reload.
+//  - saves: a save made in the page is still there after a reload;
+//  - a gamepad (the Gamepad API stubbed in the page, standard mapping), the
+//    fill option, the touch buttons on phones and tablets, a browser that
+//    lacks WebAssembly or IndexedDB, and the focus lost and found again.
 //
 //   node page_check.js URL TRACES_DIR KEYS_DIR
 // TRACES_DIR holds the native traces NAME.trace of KEYS_DIR/NAME.keys, each
@@ -20,9 +23,14 @@ if (!keysDir) {
   process.exit(2);
 }
 const kPlay = 2;  // the game's mode while the hero is in the world
+const kPaused = 8;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// MILTEA_CHECK=REGEX runs only the checks whose names it matches.
+const only = process.env.MILTEA_CHECK ? new RegExp(process.env.MILTEA_CHECK) : null;
 let passed = 0, failed = 0;
 async function check(name, body) {
+  if (only && !only.test(name)) return;
   const started = Date.now();
   try {
     await body();
@@ -60,6 +68,68 @@ async function freshPage(browser, replay) {
 
 async function state(page) {
   return page.evaluate(() => Module.milteaState());
+}
+
+async function gameStarted(page, what = 'the game starting') {
+  await waitFor(page, () => window.Module && Module.milteaState && Module.milteaState() && Module.milteaState().tick > 5,
+                what);
+}
+
+// Presses (a key, a button, a tap) until the title's menu has started a new
+// game: the first press ends the title, the next confirms its first line.
+async function startNewGame(page, press) {
+  for (let n = 0; n < 4 && (await state(page)).GameMode !== kPlay; n++) await press();
+  await waitFor(page, () => Module.milteaState().GameMode === 2, 'a new game', 10000);
+}
+
+// Where the hero is: the room and the place in it, one number that grows
+// to the right within a row of rooms.
+const heroAt = (s) => s.RoomX * 100000 + s.HeroX;
+
+// Holds something (a key, a pad's d-pad, a touch) for a while and says how
+// far the hero went: positive to the right.
+async function walked(page, hold, release, ms = 1500) {
+  const before = heroAt(await state(page));
+  await hold();
+  await sleep(ms);
+  await release();
+  await sleep(300);
+  return heroAt(await state(page)) - before;
+}
+
+// A pad for the page's Gamepad API: one with the standard mapping, whose
+// buttons and axes the check sets (window.testPad), plugged in or not.
+function stubGamepad() {
+  const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+  window.testPad = {id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+                    timestamp: 0, axes: [0, 0, 0, 0], buttons};
+  window.testPadPlugged = true;
+  Navigator.prototype.getGamepads = function () { return [window.testPadPlugged ? window.testPad : null]; };
+}
+async function setPad(page, {button, down, axis, value, plugged}) {
+  await page.evaluate((button, down, axis, value, plugged) => {
+    const pad = window.testPad;
+    pad.timestamp = performance.now();
+    if (button !== undefined) pad.buttons[button] = {pressed: down, touched: down, value: down ? 1 : 0};
+    if (axis !== undefined) pad.axes[axis] = value;
+    if (plugged !== undefined) window.testPadPlugged = plugged;
+  }, button, down, axis, value, plugged);
+}
+// The standard mapping's buttons.
+const kPadSouth = 0, kPadStart = 9, kPadRight = 15;
+async function padPress(page, button) {
+  await setPad(page, {button, down: true});
+  await sleep(300);
+  await setPad(page, {button, down: false});
+  await sleep(700);
+}
+
+// Where an element is drawn, in CSS pixels.
+async function box(page, selector) {
+  return page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height, right: r.right, bottom: r.bottom};
+  });
 }
 
 async function replay(browser, name) {
@@ -155,6 +225,202 @@ async function main() {
       const after = await state(again);
       await context.close();
       expect(after.SaveExists[0] === 1, `no save after the reload: SaveExists ${JSON.stringify(after.SaveExists)}`);
+    });
+
+    await check('a gamepad (standard mapping): south starts a new game, the d-pad and the stick walk, ' +
+                'a pad pulled out lets go, Start pauses', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.evaluateOnNewDocument(stubGamepad);
+      await page.goto(url);
+      await gameStarted(page);
+      await startNewGame(page, () => padPress(page, kPadSouth));
+      const right = await walked(page, () => setPad(page, {button: kPadRight, down: true}),
+                                 () => setPad(page, {button: kPadRight, down: false}));
+      expect(right > 0, `the d-pad's right moved the hero by ${right}`);
+      const left = await walked(page, () => setPad(page, {axis: 0, value: -1}), () => setPad(page, {axis: 0, value: 0}));
+      expect(left < 0, `the stick pushed left moved the hero by ${left}`);
+      // The d-pad held while the pad goes away: the hero stops.
+      await setPad(page, {button: kPadRight, down: true});
+      await sleep(800);
+      await setPad(page, {plugged: false});
+      await sleep(500);
+      const unplugged = heroAt(await state(page));
+      await sleep(1000);
+      const later = heroAt(await state(page));
+      expect(later === unplugged, `the hero went on walking after the pad was pulled out (${unplugged} to ${later})`);
+      // Plugged in again, with Start held: the game pauses (held on, it
+      // goes on and pauses again every few ticks, as Space held does).
+      await setPad(page, {button: kPadRight, down: false});
+      await setPad(page, {plugged: true});
+      await setPad(page, {button: kPadStart, down: true});
+      await waitFor(page, () => Module.milteaState().GameMode === 8, 'a pause with Start held', 5000);
+      await context.close();
+    });
+
+    await check('fill: the picture at the largest whole scale that fits, filling the window when asked, ' +
+                'and the choice kept across a reload', async () => {
+      const {context, page} = await freshPage(browser);
+      const picture = () => box(page, '#screen');
+      await page.setViewport({width: 1200, height: 900});
+      await page.goto(url);
+      await gameStarted(page);
+      const stage = await box(page, '#stage');
+      let p = await picture();
+      expect(p.width === 1024 && p.height === 768, `at 1200x900 the picture is ${p.width}x${p.height}, not twice 512x384`);
+      await page.setViewport({width: 1000, height: 700});
+      await sleep(300);
+      p = await picture();
+      expect(p.width === 512 && p.height === 384, `at 1000x700 the picture is ${p.width}x${p.height}, not 512x384`);
+      await page.click('#fill');
+      await sleep(300);
+      const filled = async () => {
+        const p = await picture(), s = await box(page, '#stage');
+        const fits = p.width <= s.width + 0.5 && p.height <= s.height + 0.5;
+        const touches = Math.abs(p.width - s.width) < 1 || Math.abs(p.height - s.height) < 1;
+        const shape = Math.abs(p.width / p.height - 4 / 3) < 0.01;
+        return {p, fits, touches, shape};
+      };
+      let f = await filled();
+      expect(f.fits && f.touches && f.shape, `filled, the picture is ${f.p.width}x${f.p.height} in a stage of ` +
+             `${stage.width}x${stage.height}`);
+      await page.reload();
+      await gameStarted(page, 'the game starting again');
+      f = await filled();
+      expect(await page.$eval('#fill', (e) => e.checked) && f.touches, 'the fill was forgotten across a reload');
+      await page.click('#fill');
+      await sleep(300);
+      p = await picture();
+      await context.close();
+      expect(p.width === 512, `back to whole scales the picture is ${p.width} wide`);
+    });
+
+    // Phones upright and on their side, a tablet: every button shown, a
+    // thumb wide, on the screen, none over another.
+    for (const [name, viewport] of [
+      ['a narrow phone upright', {width: 360, height: 740, deviceScaleFactor: 3}],
+      ['a phone on its side', {width: 780, height: 360, deviceScaleFactor: 3}],
+      ['a tablet', {width: 1024, height: 768, deviceScaleFactor: 2}],
+    ]) {
+      await check(`touch buttons on ${name} (${viewport.width}x${viewport.height}): shown, a thumb wide, ` +
+                  'on the screen, apart', async () => {
+        const {context, page} = await freshPage(browser);
+        await page.setViewport({...viewport, hasTouch: true, isMobile: true});
+        await page.goto(url);
+        await gameStarted(page);
+        const buttons = await page.$$eval('#touch button', (all) => all.map((b) => {
+          const r = b.getBoundingClientRect();
+          return {name: b.textContent, left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+                  shown: b.offsetParent !== null};
+        }));
+        await context.close();
+        expect(buttons.length === 7, `${buttons.length} buttons`);
+        for (const b of buttons) {
+          expect(b.shown, `${b.name} is hidden`);
+          expect(b.right - b.left >= 48 && b.bottom - b.top >= 48,
+                 `${b.name} is ${b.right - b.left}x${b.bottom - b.top}, under 48x48`);
+          expect(b.left >= 0 && b.top >= 0 && b.right <= viewport.width && b.bottom <= viewport.height,
+                 `${b.name} is off the screen: ${JSON.stringify(b)}`);
+        }
+        for (const a of buttons) {
+          for (const b of buttons) {
+            if (a === b) continue;
+            const apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+            expect(apart, `${a.name} lies over ${b.name}`);
+          }
+        }
+      });
+    }
+
+    await check('touch buttons do what the keys do: a held arrow walks, Space pauses and resumes', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.setViewport({width: 360, height: 740, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+      await page.goto(url);
+      await gameStarted(page);
+      const tap = async (selector) => {
+        await page.tap(selector);
+        await sleep(1000);
+      };
+      await startNewGame(page, () => tap('#touch button.z'));
+      const arrow = await box(page, '#touch button.right');
+      const right = await walked(page, () => page.touchscreen.touchStart(arrow.left + 20, arrow.top + 20),
+                                 () => page.touchscreen.touchEnd());
+      expect(right > 0, `holding → moved the hero by ${right}`);
+      await tap('#touch button.space');
+      const paused = (await state(page)).GameMode;
+      await tap('#touch button.space');
+      const again = (await state(page)).GameMode;
+      await context.close();
+      expect(paused === kPaused && again === kPlay, `Space tapped twice: mode ${paused}, then ${again}`);
+    });
+
+    await check('a browser without WebAssembly is told so, and nothing starts', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      await page.goto(url);
+      await sleep(1000);
+      const said = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent));
+      const started = await page.evaluate(() => !!(window.Module && Module.milteaState));
+      await context.close();
+      expect(/WebAssembly/.test(said) && /cannot run/.test(said), `the page says "${said}"`);
+      expect(!started, 'the game was started all the same');
+    });
+
+    await check('a browser without IndexedDB plays, and says for as long as it plays that saves are not kept',
+                async () => {
+      const {context, page} = await freshPage(browser);
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'indexedDB', {get: () => undefined, configurable: true});
+      });
+      await page.goto(url);
+      await gameStarted(page);
+      await startNewGame(page, async () => {
+        await page.keyboard.press('KeyZ', {delay: 250});
+        await sleep(1000);
+      });
+      const notice = await page.$eval('#storage', (e) => (e.hidden ? '' : e.textContent));
+      await context.close();
+      expect(/IndexedDB/.test(notice) && /saves/.test(notice), `under the picture: "${notice}"`);
+    });
+
+    await check('focus lost: keys held are let go (as on the desktop), and with pause_on_focus_loss ' +
+                'the game stops until the focus is back', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.goto(url);
+      await gameStarted(page);
+      await startNewGame(page, async () => {
+        await page.keyboard.press('KeyZ', {delay: 250});
+        await sleep(1000);
+      });
+      await page.keyboard.down('ArrowRight');
+      await sleep(1000);
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+      await sleep(300);
+      const blurred = heroAt(await state(page));
+      await sleep(1000);
+      const later = heroAt(await state(page));
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+      await page.keyboard.up('ArrowRight');
+      expect(later === blurred, `the hero walked on after the focus was lost (${blurred} to ${later})`);
+
+      // The same player with pause_on_focus_loss = yes in the settings file.
+      await page.evaluate(() => new Promise((done) => {
+        FS.writeFile('/player/config/settings.conf', 'pause_on_focus_loss = yes\n');
+        FS.syncfs(false, done);
+      }));
+      await page.reload();
+      await gameStarted(page, 'the game starting again');
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+      await sleep(300);
+      const stopped = await page.evaluate(() => [Module.milteaState().tick, document.title]);
+      await sleep(1000);
+      const stillStopped = (await state(page)).tick;
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+      await sleep(1000);
+      const goesOn = (await state(page)).tick;
+      await context.close();
+      expect(stillStopped === stopped[0], `ticks ran while the page had no focus: ${stopped[0]} to ${stillStopped}`);
+      expect(stopped[1] !== 'ミルテア', `the title does not say the game is paused: "${stopped[1]}"`);
+      expect(goesOn > stillStopped, 'the game did not go on once the focus was back');
     });
   } finally {
     await browser.close();

@@ -15,11 +15,13 @@ void FlushFolder(const std::string& folder) {
   if (folder != player && !folder.starts_with(player + "/")) return;
   // FS.syncfs(false) copies every changed file of the mounted folders to
   // IndexedDB; it finishes after this call returns, and says so only when
-  // it fails.
+  // it fails: then the page tells the player (web/page.js).
   EM_ASM({
     if (typeof FS === 'undefined' || !FS.syncfs) return;
     FS.syncfs(false, function(error) {
-      if (error) err("miltea: the saves could not be kept in the browser's storage: " + error);
+      if (!error) return;
+      err("miltea: the saves could not be kept in the browser's storage: " + error);
+      if (typeof MilteaPage !== 'undefined') MilteaPage.storageProblem(String(error));
     });
   });
 }
