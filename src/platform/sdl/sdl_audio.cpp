@@ -283,7 +283,9 @@ bool OpenAudio(const std::string& soundfont) {
       }
     }
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
+  // MIDI is left for the first tune played live: SDL_mixer opens FluidSynth
+  // (and the dozen libraries it brings) only then, if it was built to.
+  Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
   Mix_ChannelFinished(OnChannelFinished);
   g_audio_open = true;
