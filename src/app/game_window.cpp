@@ -139,13 +139,15 @@ int RunGameWindow(const GameOptions& given) {
     game->Start();
     // Cut from the sheet the game has just made, rather than a second one.
     platform.SetIcon(MakeGameIcon(game->Form2.Image3.picture, 64));
-    platform.StartJoystick();
   } catch (const std::exception& e) {
     platform.ErrorBox(e.what());
     return 1;
   }
   recorder.Seed(platform.SeedUsed());
   platform.ShowWindow();
+  // The pads are first read at the splash's end, three seconds on: looking
+  // for them (udev, and SDL's table of known pads) waits until the window shows.
+  platform.StartJoystick();
 
   FrameStep loop(*game, platform, settings, player);
   loop.UseScript(script ? &*script : nullptr, recorded_end);

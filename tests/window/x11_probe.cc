@@ -34,6 +34,12 @@ Window FindMapped(Display* d, int width, int height) {
   return found;
 }
 
+// A window can go between listing the root's children and asking about one
+// (the splash giving way to the game window, the game closing): Xlib's own
+// handler would end the probe on that BadWindow. The call that met it fails
+// instead, and the window is passed over as if it had not been listed.
+int IgnoreVanishedWindows(Display*, XErrorEvent*) { return 0; }
+
 double Now() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -120,6 +126,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "x11-probe: no display\n");
     return 2;
   }
+  XSetErrorHandler(IgnoreVanishedWindows);
   // Closed on every road out: under LeakSanitizer an open display is a leak,
   // and its report would turn the answer into a failure.
   int status = Probe(d, argc, argv);

@@ -107,13 +107,6 @@ SdlSession::SdlSession(const std::string& soundfont) {
     return;
   }
   started_ = true;
-  // The joystick is polled whether or not the window has the focus, like the
-  // keyboard; without a joystick subsystem the game plays from the keyboard.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
-    std::cerr << "miltea: no joystick support (" << SDL_GetError() << ")\n";
-  else if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    std::cerr << "miltea: pads are read as plain joysticks (" << SDL_GetError() << ")\n";
   OpenAudioSayingOneLine(soundfont);
 }
 
@@ -269,6 +262,13 @@ std::uint8_t SdlPlatform::JoyState(int input) {
 }
 
 void SdlPlatform::StartJoystick() {
+  // The joystick is polled whether or not the window has the focus, like the
+  // keyboard; without a joystick subsystem the game plays from the keyboard.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
+    std::cerr << "miltea: no joystick support (" << SDL_GetError() << ")\n";
+  else if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::cerr << "miltea: pads are read as plain joysticks (" << SDL_GetError() << ")\n";
   joystick_ = std::make_unique<SdlJoystick>();
   joystick_->device().UseBindings(bindings_);
 }

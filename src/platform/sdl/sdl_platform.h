@@ -84,7 +84,7 @@ class SdlPlatform : public DesktopPlatform {
   // plays, its keys instead.
   bool KeyDown(int virtual_key) override;
   std::uint8_t JoyState(int input) override;
-  // The joystick component, created and started with the game.
+  // The joystick subsystem and component, started once the window shows.
   void StartJoystick();
   // The keys and pad buttons the player chose for the game's keys.
   void UseBindings(const KeyBindings& bindings);
