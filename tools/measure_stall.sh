@@ -13,17 +13,9 @@ seconds=${2:-12}
 stall=${3:-2}
 game=${GAME:-$build/miltea}
 data=${DATA:-$build/data}
-scratch=$(mktemp -d)
-pid=
-cleanup() {
-  [ -z "$pid" ] || kill -CONT "$pid" 2>/dev/null || true
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
+. "$(dirname "$0")/measure/game_scratch.sh"
 for with in no yes; do
-  HOME=$scratch SDL_AUDIODRIVER=dummy \
+  SDL_AUDIODRIVER=dummy \
     "$game" --data-dir "$data" --record "$scratch/keys-$with" >/dev/null 2>"$scratch/err" &
   pid=$!
   if [ $with = yes ]; then

@@ -14,15 +14,7 @@ build=$(cd "${1:-build}" && pwd)
 game=${GAME:-$build/miltea}
 data=${DATA:-$build/data}
 
-scratch=$(mktemp -d)
-pid=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
-export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
+. "$(dirname "$0")/measure/game_scratch.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
 valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$scratch/cg.%p" \

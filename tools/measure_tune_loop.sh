@@ -13,15 +13,8 @@ build=$(cd "${1:-build}" && pwd)
 seconds=${2:-90}
 game=${GAME:-$build/miltea}
 data=${DATA:-$build/data}
-scratch=$(mktemp -d)
-pid=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
-HOME=$scratch SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/mixed.raw \
+. "$(dirname "$0")/measure/game_scratch.sh"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/mixed.raw \
   "$game" --data-dir "$data" --play "$here/bench/tune_loop.keys" >/dev/null 2>"$scratch/err" &
 pid=$!
 sleep "$seconds"

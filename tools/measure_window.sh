@@ -26,15 +26,7 @@ game=${GAME:-$build/miltea}
 data=${DATA:-$build/data}
 keys=$here/bench/sim_play.keys
 
-scratch=$(mktemp -d)
-pid=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
-export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/share
+. "$(dirname "$0")/measure/game_scratch.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
 # the CPU time of every thread in nanoseconds: "name ns" lines. The
