@@ -69,13 +69,14 @@ test_web() {
     failed=$((failed + 1))
   fi
 
-  # puppeteer-core as tests/web/package-lock.json pins it, inside the build folder.
+  # puppeteer-core as tests/web/package-lock.json pins it, inside the build
+  # folder, with npm's download cache there too (not in the home folder).
   local npm_dir=$build/npm
   mkdir -p $npm_dir
   command -v npm >/dev/null || { echo "FAIL the page check needs npm (it comes with Node.js)"; exit 1; }
   if ! cmp -s tests/web/package-lock.json $npm_dir/package-lock.json || [ ! -d $npm_dir/node_modules ]; then
     cp tests/web/package.json tests/web/package-lock.json $npm_dir/
-    (cd $npm_dir && npm ci --no-audit --no-fund >/dev/null)
+    (cd $npm_dir && npm ci --cache "$PWD/cache" --no-audit --no-fund >/dev/null)
   fi
   cp tests/web/page_check.js $npm_dir/
   python3 tools/web/serve.py $build/page 0 >"$work/serve.log" 2>&1 &
