@@ -67,6 +67,7 @@ var MilteaPage = (function () {
     if (page.frames === 1) page.firstFrameMs = performance.now();
   };
   page.showGame = function () {
+    page.shown = true;
     say('');
     fit();
   };
@@ -94,7 +95,17 @@ var MilteaPage = (function () {
   });
   document.addEventListener('fullscreenchange', fit);
 
-  page.fatal = function (text) { say('ミルテア cannot go on: ' + text, true); };
+  page.fatal = function (text) {
+    // Emscripten's advice to its own developers is no help to a player.
+    text = String(text).replace(/\s*Build with -s ASSERTIONS=1 for more info\.?/g, '');
+    say('ミルテア cannot go on: ' + text, true);
+  };
+  // A file of the page that does not arrive: miltea.data's loader throws
+  // where nothing catches it. Said, rather than "Loading…" for ever.
+  window.addEventListener('error', function (event) {
+    if (!page.shown) page.fatal((event.message || 'a file of the page could not be loaded') +
+                                ' (is the page\'s folder whole on the server?)');
+  });
   // The game plays on, but its saves last only as long as the page: said
   // under the picture for as long as it holds, not only once.
   page.storageProblem = function (text) {

@@ -365,6 +365,20 @@ async function main() {
       expect(!started, 'the game was started all the same');
     });
 
+    // A server that lacks one of the page's files: the page says which.
+    for (const [file, named] of [['miltea.data', /miltea\.data/], ['miltea.wasm', /wasm/], ['miltea.js', /miltea\.js/]]) {
+      await check(`a page whose ${file} does not arrive says so`, async () => {
+        const {context, page} = await freshPage(browser);
+        await page.setRequestInterception(true);
+        page.on('request', (r) => (r.url().endsWith('/' + file) ? r.respond({status: 404, body: ''}) : r.continue()));
+        await page.goto(url);
+        await waitFor(page, () => document.getElementById('message').className === 'error', 'an error shown', 20000);
+        const said = await page.$eval('#message', (e) => e.textContent);
+        await context.close();
+        expect(named.test(said) && !/ASSERTIONS/.test(said), `the page says "${said}"`);
+      });
+    }
+
     await check('a browser without IndexedDB plays, and says for as long as it plays that saves are not kept',
                 async () => {
       const {context, page} = await freshPage(browser);
