@@ -29,13 +29,14 @@ var MilteaPage = (function () {
   }
 
   // The picture at the largest whole scale that fits the stage, or, when
-  // the player chose to fill, as large as the stage allows.
+  // the player chose to fill, as large as the stage allows (so too where
+  // even the picture's own size does not fit).
   function fit() {
     var width = canvas.width, height = canvas.height;
     var room = stage.getBoundingClientRect();
     var ratio = window.devicePixelRatio || 1;
     var most = Math.min(room.width * ratio / width, room.height * ratio / height);
-    var scale = wholeScales ? Math.max(1, Math.floor(most)) : Math.max(most, 0.25);
+    var scale = wholeScales && most >= 1 ? Math.floor(most) : Math.max(most, 0.25);
     canvas.style.width = (width * scale / ratio) + 'px';
     canvas.style.height = (height * scale / ratio) + 'px';
   }
@@ -64,7 +65,10 @@ var MilteaPage = (function () {
     picture.data.set(rgba);
     context.putImageData(picture, 0, 0);
     page.frames = (page.frames || 0) + 1;
-    if (page.frames === 1) page.firstFrameMs = performance.now();
+    if (page.frames === 1) {
+      page.firstFrameMs = performance.now();
+      if (message.className !== 'error') say('');  // "Loading…" over the splash
+    }
   };
   page.showGame = function () {
     page.shown = true;
@@ -208,6 +212,7 @@ var MilteaPage = (function () {
   var touch = document.getElementById('touch');
   if (touch && (navigator.maxTouchPoints > 0 || 'ontouchstart' in window)) {
     touch.hidden = false;
+    document.body.classList.add('touch');
     Array.prototype.forEach.call(touch.querySelectorAll('button'), function (button) {
       var key = Number(button.dataset.key);
       function press(down) {

@@ -257,8 +257,8 @@ async function main() {
       await context.close();
     });
 
-    await check('fill: the picture at the largest whole scale that fits, filling the window when asked, ' +
-                'and the choice kept across a reload', async () => {
+    await check('fill: the picture at the largest whole scale that fits (smaller where even its own size ' +
+                'does not), filling the window when asked, and the choice kept across a reload', async () => {
       const {context, page} = await freshPage(browser);
       const picture = () => box(page, '#screen');
       await page.setViewport({width: 1200, height: 900});
@@ -271,6 +271,15 @@ async function main() {
       await sleep(300);
       p = await picture();
       expect(p.width === 512 && p.height === 384, `at 1000x700 the picture is ${p.width}x${p.height}, not 512x384`);
+      // A window too small for the picture's own size: all of it, smaller.
+      await page.setViewport({width: 600, height: 360});
+      await sleep(300);
+      p = await picture();
+      const small = await box(page, '#stage');
+      expect(p.width <= small.width + 0.5 && p.height <= small.height + 0.5 && p.width > 0,
+             `at 600x360 the picture is ${p.width}x${p.height} in a stage of ${small.width}x${small.height}`);
+      await page.setViewport({width: 1000, height: 700});
+      await sleep(300);
       await page.click('#fill');
       await sleep(300);
       const filled = async () => {
