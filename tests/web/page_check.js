@@ -340,7 +340,8 @@ async function main() {
       });
     }
 
-    await check('touch buttons do what the keys do: a held arrow walks, Space pauses and resumes', async () => {
+    await check('touch buttons do what the keys do: a held arrow walks, Z tapped meanwhile jumps, ' +
+                'Space pauses and resumes', async () => {
       const {context, page} = await freshPage(browser);
       await page.setViewport({width: 360, height: 740, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
       await page.goto(url);
@@ -354,12 +355,57 @@ async function main() {
       const right = await walked(page, () => page.touchscreen.touchStart(arrow.left + 20, arrow.top + 20),
                                  () => page.touchscreen.touchEnd());
       expect(right > 0, `holding → moved the hero by ${right}`);
+      // Two thumbs: → held, Z pressed meanwhile.
+      const centre = async (selector) => {
+        const b = await box(page, selector);
+        return [b.left + b.width / 2, b.top + b.height / 2];
+      };
+      const before = await state(page);
+      const walking = await page.touchscreen.touchStart(...(await centre('#touch button.right')));
+      await sleep(300);
+      const jumping = await page.touchscreen.touchStart(...(await centre('#touch button.z')));
+      let highest = before.HeroY;
+      for (let i = 0; i < 6; i++) {
+        await sleep(100);
+        highest = Math.min(highest, (await state(page)).HeroY);
+      }
+      await jumping.end();
+      await walking.end();
+      await sleep(800);
+      const after = await state(page);
+      expect(highest < before.HeroY && heroAt(after) > heroAt(before),
+             `→ held with Z: from ${heroAt(before)},${before.HeroY} the hero went to ${heroAt(after)} ` +
+             `and no higher than ${highest}`);
       await tap('#touch button.space');
       const paused = (await state(page)).GameMode;
       await tap('#touch button.space');
       const again = (await state(page)).GameMode;
       await context.close();
       expect(paused === kPaused && again === kPlay, `Space tapped twice: mode ${paused}, then ${again}`);
+    });
+
+    await check('fullscreen: Alt+Enter goes in and out, the button goes in', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.goto(url);
+      await gameStarted(page);
+      const seen = [];
+      const after = async (press) => {
+        await press();
+        await sleep(800);
+        seen.push(await page.evaluate(() => !!document.fullscreenElement));
+      };
+      const altEnter = async () => {
+        await page.keyboard.down('AltLeft');
+        await page.keyboard.press('Enter');
+        await page.keyboard.up('AltLeft');
+      };
+      // (In fullscreen the button is off the screen with the rest of the page.)
+      await after(altEnter);
+      await after(altEnter);
+      await after(() => page.click('#fullscreen'));
+      await after(altEnter);
+      await context.close();
+      expect(JSON.stringify(seen) === '[true,false,true,false]', `fullscreen after each press: ${seen}`);
     });
 
     await check('a browser without WebAssembly is told so, and nothing starts', async () => {
