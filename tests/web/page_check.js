@@ -451,6 +451,30 @@ async function main() {
       expect(/IndexedDB/.test(notice) && /saves/.test(notice), `under the picture: "${notice}"`);
     });
 
+    await check('a save the browser\'s storage refuses is not lost silently: the page says so', async () => {
+      const keys = fs.readFileSync(path.join(keysDir, 'saved.keys'), 'utf8');
+      const {context, page} = await freshPage(browser, {keys, ticks: 2500, keepSaves: true});
+      // IndexedDB loads the player's files, then refuses every write (a
+      // full disk, a storage quota), as the game's IDBFS sees it.
+      await page.evaluateOnNewDocument(() => {
+        let idbfs;
+        Object.defineProperty(window, 'IDBFS', {
+          configurable: true,
+          get: () => idbfs,
+          set: (v) => {
+            idbfs = v;
+            const syncfs = v.syncfs;
+            v.syncfs = (mount, populate, done) => (populate ? syncfs(mount, populate, done) : done('QuotaExceededError'));
+          },
+        });
+      });
+      await page.goto(url);
+      await waitFor(page, () => window.MilteaPage && MilteaPage.replay, 'the replay up to the first save', 120000);
+      const notice = await page.$eval('#storage', (e) => (e.hidden ? '' : e.textContent));
+      await context.close();
+      expect(/QuotaExceededError/.test(notice), `under the picture: "${notice}"`);
+    });
+
     await check('focus lost: keys held are let go (as on the desktop), and with pause_on_focus_loss ' +
                 'the game stops until the focus is back', async () => {
       const {context, page} = await freshPage(browser);
