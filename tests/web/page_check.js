@@ -434,22 +434,32 @@ async function main() {
       });
     }
 
-    await check('a browser without IndexedDB plays, and says for as long as it plays that saves are not kept',
-                async () => {
-      const {context, page} = await freshPage(browser);
-      await page.evaluateOnNewDocument(() => {
+    // No IndexedDB at all; or site data blocked, where the browser has both
+    // stores but refuses them to the page (localStorage throws).
+    for (const [name, said, refuse] of [
+      ['a browser without IndexedDB', /IndexedDB/, () => {
         Object.defineProperty(window, 'indexedDB', {get: () => undefined, configurable: true});
+      }],
+      ['a browser that refuses the page its storage', /SecurityError/, () => {
+        const refused = () => { throw new DOMException('storage is blocked', 'SecurityError'); };
+        Object.defineProperty(window, 'localStorage', {get: refused, configurable: true});
+        IDBFactory.prototype.open = refused;
+      }],
+    ]) {
+      await check(`${name} plays, and says for as long as it plays that saves are not kept`, async () => {
+        const {context, page} = await freshPage(browser);
+        await page.evaluateOnNewDocument(refuse);
+        await page.goto(url);
+        await gameStarted(page);
+        await startNewGame(page, async () => {
+          await page.keyboard.press('KeyZ', {delay: 250});
+          await sleep(1000);
+        });
+        const notice = await page.$eval('#storage', (e) => (e.hidden ? '' : e.textContent));
+        await context.close();
+        expect(said.test(notice) && /saves/.test(notice), `under the picture: "${notice}"`);
       });
-      await page.goto(url);
-      await gameStarted(page);
-      await startNewGame(page, async () => {
-        await page.keyboard.press('KeyZ', {delay: 250});
-        await sleep(1000);
-      });
-      const notice = await page.$eval('#storage', (e) => (e.hidden ? '' : e.textContent));
-      await context.close();
-      expect(/IndexedDB/.test(notice) && /saves/.test(notice), `under the picture: "${notice}"`);
-    });
+    }
 
     await check('a save the browser\'s storage refuses is not lost silently: the page says so', async () => {
       const keys = fs.readFileSync(path.join(keysDir, 'saved.keys'), 'utf8');
