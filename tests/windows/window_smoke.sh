@@ -25,8 +25,10 @@ trap 'rm -rf "$work"' EXIT
 printf 'seed 7\n1 -\n4 Z\n5 -\n8 Z\n9 -\n12 Z\n13 -\n16 SPACE\n17 -\n20 Z\n21 RIGHT\n30 RIGHT+Z\n32 LEFT\n40 -\n46 SPACE\n47 -\n' \
   >"$work/play.keys"
 mkdir -p "$work/saves"
-# The wine folder is made before the clock starts (the first run makes it).
+# The wine folder is made before the clock starts (the first run makes it);
+# its server is then stopped, so that the game's starts on the virtual display.
 "$wine" --prefix "$prefix" cmd /c exit 0 >/dev/null 2>&1 || true
+"$wine" --prefix "$prefix" --stop
 pictures="$prefix/drive_c/users/$(id -un)/Pictures"
 rm -f "$pictures"/miltea-*.png
 

@@ -57,5 +57,6 @@ if [ "$mode" = test ]; then
   ctest --test-dir $build --output-on-failure -j2 -R '^windows_' || status=$?
   # wine's server stays a few seconds for the next program: not after us.
   tools/windows/wine.sh --prefix $build/wine --stop || true
+  tools/windows/wine.sh --prefix $build/wine-window --stop || true
   exit $status
 fi

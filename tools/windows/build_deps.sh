@@ -9,7 +9,7 @@
 # Sources go to FOLDER/src, builds to FOLDER/build, the result to
 # FOLDER/prefix. Static libraries only: the game is one program with nothing
 # beside it that could go missing or be swapped. A library already built
-# (its stamp in FOLDER/prefix/stamps) is left alone.
+# (its stamp in FOLDER/prefix/stamps, which keeps its options) is left alone.
 set -euo pipefail
 (($# == 1)) || { echo "usage: $0 FOLDER" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,11 +26,12 @@ if command -v ccache >/dev/null; then
 fi
 jobs=${MILTEA_JOBS:-2}
 
-# build NAME SOURCE-FOLDER CMAKE-OPTIONS...: configure, build, install.
+# build NAME SOURCE-FOLDER CMAKE-OPTIONS...: configure, build, install. The
+# stamp keeps the options: changed ones build the library again.
 build() {
   local name=$1 source=$2
   shift 2
-  [ -f "$prefix/stamps/$name" ] && return 0
+  [ "$(cat "$prefix/stamps/$name" 2>/dev/null)" = "$*" ] && return 0
   echo "Building $name for Windows"
   local out=$folder/build/$name
   rm -rf "$out"
@@ -40,7 +41,7 @@ build() {
     { tail -30 "$out.log"; echo "$name: configuring failed (all in $out.log)" >&2; return 1; }
   cmake --build "$out" -j "$jobs" >>"$out.log" 2>&1 && cmake --install "$out" >>"$out.log" 2>&1 ||
     { tail -30 "$out.log"; echo "$name: building failed (all in $out.log)" >&2; return 1; }
-  touch "$prefix/stamps/$name"
+  echo "$*" >"$prefix/stamps/$name"
 }
 
 # zlib's CMake wants a resource file Debian leaves out and names its static
@@ -63,7 +64,13 @@ build libpng "$src/libpng1.6" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -
 build freetype "$src/freetype" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
   -DZLIB_INCLUDE_DIR="$prefix/include" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build sdl2 "$src/libsdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# SDL2 without what the game never asks for: sensors, force feedback, battery
+# state, the system's locale (the language comes from Windows itself), URLs,
+# Vulkan, OpenGL ES, the disk-writer sound and the off-screen video drivers.
+# HIDAPI stays: with it game pads beyond the Xbox ones have their mappings.
+build sdl2 "$src/libsdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_SENSOR=OFF -DSDL_HAPTIC=OFF \
+  -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_VULKAN=OFF -DSDL_OPENGLES=OFF -DSDL_DISKAUDIO=OFF \
+  -DSDL_OFFSCREEN=OFF
 build sdl2_mixer "$src/libsdl2-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB \

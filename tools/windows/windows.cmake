@@ -109,8 +109,10 @@ set_target_properties(miltea-autoplay miltea-message-frames PROPERTIES EXCLUDE_F
 
 # The game itself under wine on a virtual display: keys from xdotool, an F12
 # screenshot that must be the simulator's frame, the quit question.
+# A wine folder of its own: its wine server must run on the virtual display,
+# and the test stops it, which would end the other checks' programs too.
 add_test(NAME windows_window_smoke
-  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/window_smoke.sh ${MILTEA_WINE_PREFIX} $<TARGET_FILE:miltea>
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/windows/window_smoke.sh ${MILTEA_WINE_PREFIX}-window $<TARGET_FILE:miltea>
           "${MILTEA_NATIVE_SIM}" ${MILTEA_DATA_DIR})
 set_tests_properties(windows_window_smoke PROPERTIES SKIP_RETURN_CODE 77)
 
