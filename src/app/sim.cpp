@@ -6,12 +6,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/sim_help.h"
 #include "app/simulator.h"
 #include "gfx/png_writer.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/program_start.h"
 
 namespace {
 
@@ -43,13 +45,13 @@ std::int64_t Count(const std::string& option, const std::string& text, std::int6
   return Number<std::int64_t>(option, text, min, INT64_MAX);
 }
 
-Options ParseOptions(int argc, char** argv) {
+Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) Usage(arg + " needs a value");
-      return argv[++i];
+      if (i + 1 >= args.size()) Usage(arg + " needs a value");
+      return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
       std::cout << miltea::SimHelp();
@@ -94,7 +96,8 @@ int main(int argc, char** argv) {
   // Killed while writing a save, a frame or the trace, the simulator leaves
   // no temporary file behind.
   miltea::GuardWritesFromStopSignals();
-  Options options = ParseOptions(argc, argv);
+  // The arguments in UTF-8 on every system: a folder or key file may have any name.
+  Options options = ParseOptions(miltea::StartProgram(argc, argv));
 
   miltea::KeyScript keys;
   if (!options.keys_file.empty()) {

@@ -21,20 +21,23 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Each run in a fresh copy of the data folder, with no save file of another run.
-for side in native windows; do
-  mkdir -p "$work/$side"
-  find "$data" -maxdepth 1 -type f ! -name 'wbn*' -exec cp {} "$work/$side/" \;
+# Each run in a fresh copy of the data folder, with no save file of another
+# run. The Windows side's names are Japanese with a space: its arguments must
+# reach it whole, in UTF-8, whatever the system's code page.
+windows_data="$work/ウィンドウズ 太郎"
+for folder in "$work/native" "$windows_data"; do
+  mkdir -p "$folder"
+  find "$data" -maxdepth 1 -type f ! -name 'wbn*' -exec cp {} "$folder/" \;
 done
 
 "$native_sim" --data "$work/native" --keys "$keys" --ticks "$ticks" --trace "$work/native.trace"
 # wine takes the build machine's root as drive Z:.
-"$wine" --prefix "$wine_prefix" "$windows_sim" --data "Z:$work/windows" --keys "Z:$keys" --ticks "$ticks" \
-  --trace "Z:$work/windows.trace"
+"$wine" --prefix "$wine_prefix" "$windows_sim" --data "Z:$windows_data" --keys "Z:$keys" --ticks "$ticks" \
+  --trace "Z:$work/軌跡.trace"
 
 lines=$(wc -l <"$work/native.trace")
-if ! cmp "$work/native.trace" "$work/windows.trace"; then
-  diff "$work/native.trace" "$work/windows.trace" | head -c 2000 || true
+if ! cmp "$work/native.trace" "$work/軌跡.trace"; then
+  diff "$work/native.trace" "$work/軌跡.trace" | head -c 2000 || true
   echo "the Windows trace of $(basename "$keys") differs from the native one" >&2
   exit 1
 fi
@@ -42,7 +45,7 @@ fi
 saves=0
 for save in "$work/native"/wbn*; do
   [ -e "$save" ] || continue
-  cmp "$save" "$work/windows/$(basename "$save")"
+  cmp "$save" "$windows_data/$(basename "$save")"
   saves=$((saves + 1))
 done
 echo "$(basename "$keys"): the same $lines lines of trace and $saves save files on Windows as here"
