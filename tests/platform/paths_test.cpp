@@ -3,6 +3,9 @@
 // out itself.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/folders.h"
 
 namespace miltea {
@@ -32,6 +35,21 @@ TEST(PathsTest, ARelativePathIsTakenFromTheFolderGiven) {
   EXPECT_EQ(AbsolutePath("/home/mimo/", "k/play.keys"), "/home/mimo/k/play.keys");
   EXPECT_EQ(AbsolutePath("/home/mimo", "/tmp/play.keys"), "/tmp/play.keys");
   EXPECT_EQ(AbsolutePath("/home/mimo", ""), "");
+}
+
+// Each of the player's folders is found, or the reason there is none is
+// given for the message that tells the player (never both, never neither).
+TEST(PathsTest, EachPlayerFolderIsFoundOrSaysWhyNot) {
+  const PlayerFolders found = FindPlayerFolders();
+  const std::pair<const std::string*, const std::string*> pairs[] = {
+      {&found.saves, &found.why_no_saves}, {&found.config, &found.why_no_config},
+      {&found.pictures, &found.why_no_pictures}};
+  for (auto [folder, why] : pairs) {
+    EXPECT_NE(folder->empty(), why->empty()) << "folder \"" << *folder << "\", why \"" << *why << "\"";
+    if (!folder->empty()) {
+      EXPECT_EQ(AbsolutePath("elsewhere", *folder), *folder);
+    }
+  }
 }
 
 }  // namespace

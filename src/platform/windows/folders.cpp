@@ -12,32 +12,58 @@ namespace miltea {
 
 namespace {
 
-// A variable of the environment that names an absolute folder, else "".
-std::string FolderFromEnvironment(const wchar_t* name) {
+// A variable of the environment that names an absolute folder, else "" and
+// why not in `why`.
+std::string FolderFromEnvironment(const wchar_t* name, std::string* why) {
+  const std::string shown = "%" + windows::Narrow(name) + "%";
   const wchar_t* value = _wgetenv(name);
-  if (value == nullptr) return "";
+  if (value == nullptr || *value == L'\0') {
+    *why = shown + " is not set";
+    return "";
+  }
   std::string folder = windows::Narrow(value);
   // Only a full path will do: a folder taken from the working folder would
   // move with it.
-  return !folder.empty() && AbsolutePath("?", folder) == folder ? folder : "";
+  if (AbsolutePath("?", folder) != folder) {
+    *why = shown + " (\"" + folder + "\") is not a full path";
+    return "";
+  }
+  return folder;
+}
+
+// The shell's folder `id`, else the one the environment variable `name`
+// gives; with neither, both reasons in `why`.
+std::string ProfileFolder(const KNOWNFOLDERID& id, const char* what, const wchar_t* name, std::string* why) {
+  std::string shell_why, environment_why;
+  std::string folder = windows::KnownFolder(id, &shell_why);
+  if (folder.empty()) folder = FolderFromEnvironment(name, &environment_why);
+  if (folder.empty())
+    *why = std::string("Windows names no ") + what + " folder for this user (" + shell_why + ") and " +
+           environment_why;
+  return folder;
 }
 
 }  // namespace
 
 PlayerFolders FindPlayerFolders() {
+  PlayerFolders folders;
   // Saves and settings roam with the player's profile, as a Windows game's
   // should; %APPDATA% when the shell cannot be asked.
-  std::string app_data = windows::KnownFolder(FOLDERID_RoamingAppData);
-  if (app_data.empty()) app_data = FolderFromEnvironment(L"APPDATA");
-  PlayerFolders folders;
-  if (!app_data.empty()) {
+  std::string why;
+  if (std::string app_data = ProfileFolder(FOLDERID_RoamingAppData, "application data", L"APPDATA", &why);
+      !app_data.empty()) {
     folders.saves = InFolder(app_data, "miltea");
     folders.config = folders.saves;
+  } else {
+    folders.why_no_saves = folders.why_no_config = why;
   }
-  folders.pictures = windows::KnownFolder(FOLDERID_Pictures);
+  // Pictures: the shell's, else the one in the profile folder.
+  std::string profile_why;
+  folders.pictures = windows::KnownFolder(FOLDERID_Pictures, &profile_why);
   if (folders.pictures.empty()) {
-    std::string profile = FolderFromEnvironment(L"USERPROFILE");
+    std::string profile = ProfileFolder(FOLDERID_Profile, "profile", L"USERPROFILE", &why);
     if (!profile.empty()) folders.pictures = InFolder(profile, "Pictures");
+    else folders.why_no_pictures = "Windows names no Pictures folder for this user (" + profile_why + ") and " + why;
   }
   return folders;
 }

@@ -4,12 +4,14 @@
 
 namespace miltea::windows {
 
-std::string KnownFolder(const KNOWNFOLDERID& id) {
+std::string KnownFolder(const KNOWNFOLDERID& id, std::string* why) {
   wchar_t* path = nullptr;
   std::string folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)) && path != nullptr)
-    folder = Narrow(path);
+  const HRESULT result = SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path);
+  if (SUCCEEDED(result) && path != nullptr) folder = Narrow(path);
   CoTaskMemFree(path);
+  if (folder.empty() && why != nullptr)
+    *why = FAILED(result) ? ErrorText(static_cast<unsigned long>(result)) : "the shell gave an empty path";
   return folder;
 }
 

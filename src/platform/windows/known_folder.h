@@ -10,7 +10,8 @@
 
 namespace miltea::windows {
 
-// "" when the shell has no such folder for this user.
-std::string KnownFolder(const KNOWNFOLDERID& id);
+// "" when the shell has no such folder for this user; then `why`, when
+// given, says what the shell answered.
+std::string KnownFolder(const KNOWNFOLDERID& id, std::string* why = nullptr);
 
 }  // namespace miltea::windows
