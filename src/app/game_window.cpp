@@ -24,6 +24,8 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/game_fonts.h"
+#include "platform/live_tunes.h"
+#include "platform/player_language.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/window_scale.h"
@@ -82,7 +84,15 @@ int RunGameWindow(const GameOptions& given) {
   // The fonts are looked for while SDL starts and the splash opens: reading
   // the system's font settings is a third of the work before the window.
   std::future<GameFonts> fonts = std::async(std::launch::async, FindGameFonts);
-  SdlSession session(settings.soundfont);
+  // A soundfont is for tunes synthesised live; a build that cannot play them
+  // so plays the renderings that came with it rather than stay silent.
+  std::string soundfont = settings.soundfont;
+  if (!soundfont.empty() && !CanPlayTunesLive()) {
+    std::cerr << "miltea: the soundfont \"" << soundfont
+              << "\" is not used: this build plays the tunes as they were recorded for it\n";
+    soundfont.clear();
+  }
+  SdlSession session(soundfont);
   if (!session.Started()) {
     std::cerr << "miltea: " << session.Problem() << "\n";
     if (data.found.empty()) std::cerr << "miltea: " << NoDataFolderMessage(data) << "\n";
@@ -128,8 +138,7 @@ int RunGameWindow(const GameOptions& given) {
   if (script) platform.SetSeed(script->seed.value_or(1));
   platform.SetVolumes(settings.music_volume, settings.effect_volume);
   // The language asked for, else the one kept in the settings, else the desktop's.
-  const Language language = options.language.value_or(settings.language.value_or(
-      DesktopLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
+  const Language language = options.language.value_or(settings.language.value_or(PlayerLanguage()));
 
   std::unique_ptr<Game> game;
   try {

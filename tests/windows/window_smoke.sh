@@ -31,6 +31,11 @@ mkdir -p "$work/saves"
 "$wine" --prefix "$prefix" --stop
 pictures="$prefix/drive_c/users/$(id -un)/Pictures"
 rm -f "$pictures"/miltea-*.png
+# A soundfont in the settings: this build has no MIDI player, so the game
+# plays its own renderings of the tunes and says the soundfont is not used.
+config="$prefix/drive_c/users/$(id -un)/AppData/Roaming/miltea"
+mkdir -p "$config"
+printf 'soundfont = C:\\sounds\\any.sf2\n' >"$config/settings.conf"
 
 # The paused screen as the native simulator draws it.
 mkdir -p "$work/data" "$work/frames"
@@ -102,6 +107,11 @@ if [ ! -f "${shots[0]}" ]; then
   exit 1
 fi
 
+if ! grep -q 'the soundfont "C:\\sounds\\any.sf2" is not used' "$work/game.log"; then
+  cat "$work/game.log" >&2
+  echo "the game did not say that the soundfont in its settings is not used" >&2
+  exit 1
+fi
 if [ ! -f "$work/matched" ]; then
   echo "no screenshot was the simulator's frame of the paused screen; the last one differs:" >&2
   cmp "${shots[-1]}" "$work/frames/000060.png" >&2 || true
