@@ -1,6 +1,7 @@
 #include "gfx/freetype_text.h"
 
 #include "gfx/shift_jis.h"
+#include "platform/font_face.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -94,7 +95,7 @@ FreeTypeText::FreeTypeText(const GameFonts& fonts) : impl_(std::make_unique<Impl
   if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("FreeType could not start");
   const std::string* files[2] = {&fonts.proportional, &fonts.fixed};
   for (int i = 0; i < 2; ++i) {
-    if (FT_New_Face(impl_->library, files[i]->c_str(), 0, &impl_->faces[i]) != 0)
+    if (OpenFontFace(impl_->library, *files[i], &impl_->faces[i]) != 0)
       throw std::runtime_error("font file " + *files[i] + " could not be opened");
   }
 }

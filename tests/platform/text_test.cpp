@@ -72,18 +72,21 @@ TEST(TextTest, FontsFromAFolderDrawAsTheSystemsFontsDo) {
   namespace fs = std::filesystem;
   const GameFonts system = FindGameFonts();
   testing::DataDir scratch;
-  const fs::path folder = fs::path(scratch.path()) / "fonts";
+  // A folder name outside ASCII: every system opens it by its UTF-8 name.
+  const fs::path folder = fs::path(scratch.path()) / fs::path(u8"フォント 太郎");
+  const std::u8string utf8 = folder.u8string();
+  const std::string folder_name(utf8.begin(), utf8.end());
   fs::create_directories(folder);
   fs::copy_file(system.proportional, folder / "ipagp.ttf");
   try {
-    GameFontsIn(folder.string());
+    GameFontsIn(folder_name);
     ADD_FAILURE() << "a folder without ipag.ttf was taken";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("ipag.ttf"), std::string::npos) << e.what();
   }
   fs::copy_file(system.fixed, folder / "ipag.ttf");
 
-  FreeTypeText from_system(system), from_folder(GameFontsIn(folder.string()));
+  FreeTypeText from_system(system), from_folder(GameFontsIn(folder_name));
   for (FontFace face : {FontFace::Proportional, FontFace::Fixed}) {
     Font font{face, 12, 0xFFFFFF};
     Picture a(200, 30, 0), b(200, 30, 0);
