@@ -82,7 +82,8 @@ int RunGameWindow(const GameOptions& given) {
       DataFolderCandidates(options.data_dir, ProgramFolder(), MILTEA_INSTALLED_DATA, start_folder));
 
   // The fonts are looked for while SDL starts and the splash opens: reading
-  // the system's font settings is a third of the work before the window.
+  // the system's font settings is the biggest part left of the work before
+  // the window, and another core can do it meanwhile.
   std::future<GameFonts> fonts = std::async(std::launch::async, FindGameFonts);
   // A soundfont is for tunes synthesised live; a build that cannot play them
   // so plays the renderings that came with it rather than stay silent.

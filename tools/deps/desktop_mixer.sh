@@ -9,8 +9,8 @@
 # The result goes to FOLDER/prefix (./run gives CMake its lib/cmake/SDL2_mixer
 # as SDL2_mixer_DIR). Why: Debian's libSDL2_mixer links every decoder it can
 # play and FluidSynth with all of its own libraries, eighteen libraries that
-# the dynamic loader maps and relocates before the game's first line, 40 % of
-# the work before the first window; and FluidSynth is needed only for a tune
+# the dynamic loader maps and relocates before the game's first line (half of
+# the loader's work); and FluidSynth is needed only for a tune
 # played live (a replaced .mid, or a soundfont chosen in the settings).
 # Built once; a build already there (its stamp) is left alone.
 set -euo pipefail

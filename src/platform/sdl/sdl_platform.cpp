@@ -92,7 +92,7 @@ SdlSession::SdlSession(const std::string& soundfont) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // The game reads keys, never text, so X's table of compose sequences (the
   // thousands of lines X parses for a text input method when SDL starts, a
-  // sixth of the time to the first window) is left empty. A player's own
+  // third of the work before the first window) is left empty. A player's own
   // XCOMPOSEFILE is kept.
   SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
