@@ -31,8 +31,10 @@ mkdir -p "$work/saves"
 "$wine" --prefix "$prefix" --stop
 pictures="$prefix/drive_c/users/$(id -un)/Pictures"
 rm -f "$pictures"/miltea-*.png
-# A soundfont in the settings: this build has no MIDI player, so the game
-# plays its own renderings of the tunes and says the soundfont is not used.
+# A soundfont in the settings, and one in SDL_SOUNDFONTS: this build has no
+# MIDI player, so the game plays its own renderings of the tunes (into SDL's
+# silent audio driver: wine has no sound card here) and says the soundfont
+# in its settings is not used.
 config="$prefix/drive_c/users/$(id -un)/AppData/Roaming/miltea"
 mkdir -p "$config"
 printf 'soundfont = C:\\sounds\\any.sf2\n' >"$config/settings.conf"
@@ -44,7 +46,7 @@ find "$data" -maxdepth 1 -type f ! -name 'wbn*' -exec cp {} "$work/data/" \;
 
 cat >"$work/session.sh" <<SESSION
 set -u
-"$wine" --prefix "$prefix" "$game" --lang ja --play "Z:$work/play.keys" --save-dir "Z:$work/saves" >"$work/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy SDL_SOUNDFONTS='C:\\sounds\\other.sf2' "$wine" --prefix "$prefix" "$game" --lang ja --play "Z:$work/play.keys" --save-dir "Z:$work/saves" >"$work/game.log" 2>&1 &
 game=\$!
 # wine may make the window again as the game sets it up: each key goes to the
 # game's window as it is then. There is no window manager: the keys go where
@@ -110,6 +112,10 @@ fi
 if ! grep -q 'the soundfont "C:\\sounds\\any.sf2" is not used' "$work/game.log"; then
   cat "$work/game.log" >&2
   echo "the game did not say that the soundfont in its settings is not used" >&2
+  exit 1
+fi
+if grep -E '^miltea: bgm[0-9]+: ' "$work/game.log" >&2; then
+  echo "a tune did not play: with SDL_SOUNDFONTS set the game still plays its renderings" >&2
   exit 1
 fi
 if [ ! -f "$work/matched" ]; then

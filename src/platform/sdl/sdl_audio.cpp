@@ -9,6 +9,7 @@
 #include <iostream>
 #include <set>
 
+#include "platform/live_tunes.h"
 #include "platform/media_length.h"
 #include "platform/tune_rendering.h"
 
@@ -273,7 +274,8 @@ bool OpenAudio(const std::string& soundfont) {
     if (Readable(soundfont.c_str())) soundfont_set = Mix_SetSoundFonts(soundfont.c_str()) != 0;
     else std::cerr << "miltea: the soundfont \"" << soundfont << "\" cannot be read; using the default\n";
   }
-  g_live_tunes = soundfont_set || std::getenv("SDL_SOUNDFONTS") != nullptr;
+  // A build with no MIDI player plays the renderings whatever is named.
+  g_live_tunes = CanPlayTunesLive() && (soundfont_set || std::getenv("SDL_SOUNDFONTS") != nullptr);
   if (!g_live_tunes) {
     const char* fonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
     for (const char* f : fonts) {
