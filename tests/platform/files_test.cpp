@@ -2,11 +2,12 @@
 // target's name whole, never a link followed, what a killed writer left
 // cleared on the next start; and the writers that use it (settings, PNG).
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "app/settings.h"
 #include "gfx/png_writer.h"
 #include "platform/files.h"
+#include "support/data_dir.h"
 
 namespace miltea {
 namespace {
@@ -31,10 +33,7 @@ std::string Slurp(const std::string& path) {
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/miltea-files-XXXXXX";
-    root_ = ::mkdtemp(pattern);
-  }
+  void SetUp() override { root_ = testing::MakeScratchFolder("miltea-files-"); }
   void TearDown() override { fs::remove_all(root_); }
   std::string At(const std::string& name) const { return root_ + "/" + name; }
   void Put(const std::string& name, const std::string& bytes) const {
@@ -46,14 +45,6 @@ class FilesTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  // The number of a process that has ended.
-  static pid_t DeadProcess() {
-    pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-  }
-
   std::string root_;
 };
 
@@ -66,7 +57,7 @@ TEST_F(FilesTest, AReplacementTakesTheNameWholeOrLeavesTheOldFile) {
     FileReplacement unfinished;
     ASSERT_TRUE(unfinished.Begin(At("f"), &why)) << why;
     ASSERT_TRUE(unfinished.Write(std::string(200000, 'x'), &why)) << why;  // past what is kept in memory
-    EXPECT_EQ(Names(), (std::vector<std::string>{"f", "f." + std::to_string(::getpid()) + ".tmp"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"f", fs::path(TemporaryFileFor(At("f"))).filename().string()}));
   }
   EXPECT_EQ(Slurp(At("f")), "new");
   EXPECT_EQ(Names(), std::vector<std::string>{"f"});
@@ -89,6 +80,44 @@ TEST_F(FilesTest, AGrowingFileIsInPlaceFromTheStart) {
   EXPECT_EQ(Names(), std::vector<std::string>{"rec"});
 }
 
+TEST_F(FilesTest, SameFileComparesFilesNotSpellings) {
+  Put("k.keys", "1 Z\n");
+  Put("other.keys", "1 Z\n");
+  fs::create_directory(At("sub"));
+  EXPECT_TRUE(SameFile(At("k.keys"), root_ + "/./sub/../k.keys"));
+#ifndef _WIN32
+  fs::create_symlink(At("k.keys"), At("link.keys"));
+  EXPECT_TRUE(SameFile(At("link.keys"), At("k.keys")));
+#endif
+  EXPECT_FALSE(SameFile(At("k.keys"), At("other.keys")));
+  EXPECT_FALSE(SameFile(At("k.keys"), At("missing.keys")));
+}
+
+TEST_F(FilesTest, SettingsComplaintsShowOnlyAShortPlainExcerpt) {
+  Put("settings.conf", "\x1b[2J\x07" + std::string(65000, 'a') + "\nscale = \x1b[31mred\n");
+  ::testing::internal::CaptureStderr();
+  LoadSettings(root_);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said.substr(0, 200);
+  EXPECT_LT(said.size(), 400u);
+  EXPECT_NE(said.find("\\x1B[2J\\x07aaaa"), std::string::npos) << said;
+  EXPECT_NE(said.find("\\x1B[31mred"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\x1b'), std::string::npos);
+}
+
+// Links, process numbers of the system's own, a file-size limit and stop
+// signals: what only a POSIX system has. (Windows' ended writers are tested
+// in tests/windows.)
+#ifndef _WIN32
+
+// The number of a process that has ended.
+pid_t DeadProcess() {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
 TEST_F(FilesTest, OnlyTheOwnTemporaryFilesOfDeadWritersAreCleared) {
   const std::string dead = std::to_string(DeadProcess()), self = std::to_string(::getpid());
   Put("elsewhere", "the player's");
@@ -103,17 +132,6 @@ TEST_F(FilesTest, OnlyTheOwnTemporaryFilesOfDeadWritersAreCleared) {
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(Names(), kept);
   EXPECT_EQ(Slurp(At("elsewhere")), "the player's");
-}
-
-TEST_F(FilesTest, SameFileComparesFilesNotSpellings) {
-  Put("k.keys", "1 Z\n");
-  Put("other.keys", "1 Z\n");
-  fs::create_symlink(At("k.keys"), At("link.keys"));
-  fs::create_directory(At("sub"));
-  EXPECT_TRUE(SameFile(At("k.keys"), root_ + "/./sub/../k.keys"));
-  EXPECT_TRUE(SameFile(At("link.keys"), At("k.keys")));
-  EXPECT_FALSE(SameFile(At("k.keys"), At("other.keys")));
-  EXPECT_FALSE(SameFile(At("k.keys"), At("missing.keys")));
 }
 
 TEST_F(FilesTest, ASettingsFileThatIsALinkIsNeitherReadNorWrittenThrough) {
@@ -132,18 +150,6 @@ TEST_F(FilesTest, ASettingsFileThatIsALinkIsNeitherReadNorWrittenThrough) {
   EXPECT_NE(why.find("is left as it is: it is a symbolic link"), std::string::npos) << why;
   EXPECT_EQ(Slurp(At("secret")), "\x1b]0;owned\x07 scale = 3\nroot-only line\n");
   EXPECT_TRUE(fs::is_symlink(config + "/settings.conf"));
-}
-
-TEST_F(FilesTest, SettingsComplaintsShowOnlyAShortPlainExcerpt) {
-  Put("settings.conf", "\x1b[2J\x07" + std::string(65000, 'a') + "\nscale = \x1b[31mred\n");
-  ::testing::internal::CaptureStderr();
-  LoadSettings(root_);
-  std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said.substr(0, 200);
-  EXPECT_LT(said.size(), 400u);
-  EXPECT_NE(said.find("\\x1B[2J\\x07aaaa"), std::string::npos) << said;
-  EXPECT_NE(said.find("\\x1B[31mred"), std::string::npos) << said;
-  EXPECT_EQ(said.find('\x1b'), std::string::npos);
 }
 
 TEST_F(FilesTest, AFailedPictureLeavesNoFileAndSaysWhy) {
@@ -244,6 +250,8 @@ TEST_F(FilesTest, AStopSignalFinishesAShortWriteAndDropsALongOneLeavingNoTempora
     EXPECT_EQ(Names(), std::vector<std::string>{"f"}) << "no temporary file left";
   }
 }
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace miltea

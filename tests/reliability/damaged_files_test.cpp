@@ -4,11 +4,13 @@
 // line that names the file, or read within its bounds; none blocks, none
 // fills the memory, none reads past its bytes.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -30,14 +32,27 @@ using testing::StartupFailure;
 
 enum class Odd { kFolder, kPipe, kEndless };
 
+// What can stand in a data file's place: a folder anywhere; a FIFO and a
+// link to a device that never ends only where there are such things.
+#ifndef _WIN32
+constexpr Odd kOddFiles[] = {Odd::kFolder, Odd::kPipe, Odd::kEndless};
+#else
+constexpr Odd kOddFiles[] = {Odd::kFolder};
+#endif
+
 // Puts a folder, a FIFO, or a link to /dev/zero where the file `name` was.
 void PutOdd(const DataDir& data, const std::string& name, Odd odd) {
   data.Remove(name);
   std::string path = data.path() + "/" + name;
+#ifndef _WIN32
   int made = odd == Odd::kFolder ? ::mkdir(path.c_str(), 0755)
              : odd == Odd::kPipe ? ::mkfifo(path.c_str(), 0644)
                                  : ::symlink("/dev/zero", path.c_str());
   ASSERT_EQ(made, 0) << path;
+#else
+  ASSERT_EQ(odd, Odd::kFolder);
+  ASSERT_TRUE(std::filesystem::create_directory(path)) << path;
+#endif
 }
 
 const char* Said(Odd odd) {
@@ -55,7 +70,7 @@ bool OneShortPlainLine(const std::string& s) {
 
 TEST(DamagedFilesTest, AFolderPipeOrDeviceInPlaceOfADataFileStopsTheStartWithOneLine) {
   for (const char* file : {"map.mpr", "kaiwa.ptx", "oto4.wav", "music_b.mid"})
-    for (Odd odd : {Odd::kFolder, Odd::kPipe, Odd::kEndless}) {
+    for (Odd odd : kOddFiles) {
       DataDir data;
       PutOdd(data, file, odd);
       std::string failure = StartupFailure();
@@ -100,6 +115,8 @@ TEST(DamagedFilesTest, ErrorLinesShowAnExcerptOfABadFileNeverItsRawBytes) {
   }
 }
 
+// The simulator as a program, with a FIFO and POSIX devices.
+#ifndef _WIN32
 TEST(DamagedFilesTest, AKeyFileThatIsNoFileIsRefusedNotPlayedAsNoKeys) {
   DataDir data;
   ::mkdir("folder.keys", 0755);
@@ -119,6 +136,7 @@ TEST(DamagedFilesTest, AKeyFileThatIsNoFileIsRefusedNotPlayedAsNoKeys) {
     EXPECT_EQ(r.err, std::string("miltea-sim: cannot read the key file \"") + c.file + "\": " + c.said + "\n");
   }
 }
+#endif  // _WIN32
 
 // The bytes in a heap block of their own size, so a read one byte past the
 // end is caught by AddressSanitizer (a std::string keeps a zero there).

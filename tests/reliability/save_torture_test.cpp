@@ -3,11 +3,12 @@
 // a pipe, a file nobody may open, a file of 100 MB. Each is refused with one
 // line that says why, or holds a game that passes every check and then loads
 // and plays.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -104,15 +105,17 @@ TEST_F(SaveTortureTest, EveryCutOneByteMoreAndEverySingleBitFlip) {
 
 TEST_F(SaveTortureTest, AFolderOrPipeInTheFilesPlaceIsRefused) {
   struct Case {
-    int (*make)(const char*);
+    bool (*make)(const char*);
     const char* said;
   } cases[] = {
-      {[](const char* p) { return ::mkdir(p, 0755); }, "it is a folder, not a file"},
-      {[](const char* p) { return ::mkfifo(p, 0644); }, "it is a pipe, not a file"},
+      {[](const char* p) { return std::filesystem::create_directory(p); }, "it is a folder, not a file"},
+#ifndef _WIN32
+      {[](const char* p) { return ::mkfifo(p, 0644) == 0; }, "it is a pipe, not a file"},
+#endif
   };
   for (const Case& c : cases) {
     std::filesystem::remove("wbn0.usr");
-    ASSERT_EQ(c.make("wbn0.usr"), 0);
+    ASSERT_TRUE(c.make("wbn0.usr"));
     std::string why;
     EXPECT_EQ(Read(&why), SaveFileState::kRefused);
     EXPECT_NE(why.find(c.said), std::string::npos) << why;
@@ -121,6 +124,8 @@ TEST_F(SaveTortureTest, AFolderOrPipeInTheFilesPlaceIsRefused) {
   }
 }
 
+// File modes, root and "nobody" are a POSIX system's.
+#ifndef _WIN32
 TEST_F(SaveTortureTest, AFileNobodyMayOpenIsRefused) {
   ASSERT_EQ(::chmod("wbn0.usr", 0), 0);
   if (::geteuid() != 0) {
@@ -144,12 +149,10 @@ TEST_F(SaveTortureTest, AFileNobodyMayOpenIsRefused) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 3: could not become nobody";
 }
+#endif  // _WIN32
 
 TEST_F(SaveTortureTest, AHundredMegabyteFileIsReadNoFurtherThanTheRecord) {
-  int fd = ::open("wbn0.usr", O_WRONLY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, 100 << 20), 0);  // the real save, then 100 MB of zeros
-  ::close(fd);
+  std::filesystem::resize_file("wbn0.usr", 100 << 20);  // the real save, then 100 MB of zeros
   std::string why;
   EXPECT_EQ(Read(&why), SaveFileState::kSound) << why;
   game().GameMode = gmPlay;

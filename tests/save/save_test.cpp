@@ -1,8 +1,10 @@
 // Save files: the record's layout, the writer, the checks on reading, and
 // LoadGame with what it restores and what it starts afresh.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -138,9 +140,11 @@ TEST_F(SaveTest, FailedSaveLeavesTheOldFileAsItWas) {
     const char* said;
   } cases[] = {
       {"a folder", [&] { std::filesystem::create_directory(temp); }, "it is a folder, not a file"},
+#ifndef _WIN32
       {"a link", [&] { std::filesystem::create_symlink("elsewhere", temp); }, "it is a symbolic link"},
       {"a dangling link", [&] { std::filesystem::create_symlink("nowhere", temp); }, "it is a symbolic link"},
       {"a pipe", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0); }, "it is a pipe, not a file"},
+#endif
   };
   for (const auto& c : cases) {
     c.make();
@@ -333,6 +337,8 @@ TEST_F(SaveTest, AFileDamagedAfterTheTitleCameUpIsRefusedInTheFileMenu) {
   EXPECT_EQ(game().SaveExists[0], 0);
 }
 
+// A read-only folder and the XDG folders are a POSIX system's.
+#ifndef _WIN32
 TEST(SaveFolderTest, TheSavesStayInTheFolderTheGameWasGivenEvenWhenItIsReadOnly) {
   // The saves' folder is the data folder unless another is given, whatever
   // the environment says: a save that cannot go there fails and goes nowhere else.
@@ -360,6 +366,7 @@ TEST(SaveFolderTest, TheSavesStayInTheFolderTheGameWasGivenEvenWhenItIsReadOnly)
   std::filesystem::remove_all(xdg);
   if (!read_only) GTEST_SKIP() << "the folder stays writable for this user (root): only the first half was seen";
 }
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace miltea

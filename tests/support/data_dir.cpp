@@ -62,16 +62,17 @@ std::string OneNoteMidi(int milliseconds) {
   return m + track;
 }
 
-DataDir::DataDir() {
-  // A fresh folder of this test's own: a name nobody has taken yet.
+std::string MakeScratchFolder(const std::string& prefix) {
+  // A name nobody has taken yet.
   std::random_device random;
   for (;;) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("miltea-test-" + std::to_string(random()));
-    if (std::filesystem::create_directory(folder)) {
-      path_ = folder.string();
-      break;
-    }
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(random()));
+    if (std::filesystem::create_directory(folder)) return folder.string();
   }
+}
+
+DataDir::DataDir() {
+  path_ = MakeScratchFolder("miltea-test-");
   previous_ = std::filesystem::current_path().string();
   // An empty world: every room open sky, no creatures, no doors, no items.
   Write("map.mpr", std::string(29126, '\0'));

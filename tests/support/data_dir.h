@@ -24,6 +24,10 @@ class DataDir {
   std::string previous_;
 };
 
+// A fresh empty folder of the caller's own in the system's temporary folder,
+// its name starting with `prefix`.
+std::string MakeScratchFolder(const std::string& prefix);
+
 // A silent 16-bit mono WAV of the given length.
 std::string SilentWav(int milliseconds);
 // A one-track MIDI file holding one note of the given length (120 bpm, 480 per quarter).

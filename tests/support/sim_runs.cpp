@@ -1,6 +1,8 @@
 #include "support/sim_runs.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +12,7 @@
 
 namespace miltea::testing {
 
+#ifndef _WIN32
 SimRun Sim(const std::string& args) {
   std::string cmd = std::string(MILTEA_SIM) + " " + args + " 2>sim-stderr.txt";
   int raw = std::system(cmd.c_str());
@@ -18,6 +21,7 @@ SimRun Sim(const std::string& args) {
   err << in.rdbuf();
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, err.str()};
 }
+#endif
 
 std::string StartupFailure() {
   try {

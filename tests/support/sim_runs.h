@@ -11,7 +11,8 @@ struct SimRun {
   std::string err;  // what it wrote on stderr
 };
 
-// miltea-sim with these options (a shell command line), from the working folder.
+// miltea-sim with these options (a shell command line), from the working
+// folder. Not under wine, whose tests run the Windows simulator from scripts.
 SimRun Sim(const std::string& args);
 
 // Why the game cannot start over the working folder's data files ("" when it can).

@@ -122,17 +122,17 @@ if(GTest_FOUND)
   file(GLOB MILTEA_WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*/*.cpp)
   set(MILTEA_NOT_UNDER_WINE
     tests/window/             # the desktop game in an X window (windows_window_smoke is its check)
-    tests/sim/ tests/playthrough/ tests/support/sim_runs.cpp  # run the programs (the trace checks above)
+    tests/sim/ tests/playthrough/  # run the programs (the trace checks above)
     tests/support/virtual_display.cpp tests/app/desktop_options_test.cpp tests/app/frame_step_test.cpp
                               # Xvfb and the native game
     tests/creatures/boss_fights_test.cpp tests/endings/game_over_test.cpp tests/shell/startup_test.cpp
                               # run the native simulator
     tests/world/checker_tables_test.cpp  # runs the Python tools beside the game
     tests/platform/cp932_table_test.cpp  # iconv is its reference
-    tests/platform/files_test.cpp tests/save/save_test.cpp tests/reliability/crash_safe_save_test.cpp
-    tests/reliability/damaged_files_test.cpp tests/reliability/save_torture_test.cpp
-                              # fork, FIFOs, symbolic links, signals
+    tests/reliability/crash_safe_save_test.cpp  # fork and signals: tests/windows has its twin
   )
+  # The other files' tests of links, FIFOs, file modes, fork and signals are
+  # left out inside them (#ifndef _WIN32); tests/windows/ is Windows' own.
   foreach(left_out ${MILTEA_NOT_UNDER_WINE})
     list(FILTER MILTEA_WINDOWS_TEST_SOURCES EXCLUDE REGEX "/${left_out}")
   endforeach()
