@@ -146,5 +146,10 @@ if(GTest_FOUND)
     MILTEA_BUILD_DIR="${CMAKE_BINARY_DIR}" MILTEA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     MILTEA_DATA_DIR="${MILTEA_DATA_DIR}" MILTEA_SIM="$<TARGET_FILE:miltea-sim>" MILTEA_GAME="$<TARGET_FILE:miltea>"
     MILTEA_WITH_XVFB="" MILTEA_X11_PROBE="")
-  add_test(NAME windows_unit_tests COMMAND miltea-windows-tests WORKING_DIRECTORY ${MILTEA_DATA_DIR})
+  # The saves ended mid-write start a process a round, most of a minute:
+  # a test of their own, which ctest runs beside the rest.
+  add_test(NAME windows_unit_tests COMMAND miltea-windows-tests --gtest_filter=-CrashSafeSaveTest.*
+    WORKING_DIRECTORY ${MILTEA_DATA_DIR})
+  add_test(NAME windows_crash_safe_saves COMMAND miltea-windows-tests --gtest_filter=CrashSafeSaveTest.*
+    WORKING_DIRECTORY ${MILTEA_DATA_DIR})
 endif()
