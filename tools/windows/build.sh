@@ -17,18 +17,7 @@ esac
 # The compilers, wine (64-bit only: every program here is a 64-bit one),
 # and dpkg-source for the libraries' sources.
 packages=(g++-mingw-w64-x86-64-posix wine64 dpkg-dev googletest)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  apt=($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-  "${apt[@]}" install -y --no-install-recommends "${missing[@]}" ||
-    { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; }
-fi
+tools/deps/install_packages.sh "${packages[@]}"
 
 build=build-windows
 tools/windows/build_deps.sh $build/deps
