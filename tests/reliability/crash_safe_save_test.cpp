@@ -22,9 +22,9 @@
 #include "app/settings.h"
 #include "gfx/png_writer.h"
 #include "platform/files.h"
+#include "save/old_and_new_save.h"
 #include "save/save_record.h"
 #include "save/write_save_file.h"
-#include "world/world_fixture.h"
 
 namespace miltea {
 namespace {
@@ -36,20 +36,8 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-std::string AsString(const SaveRecord& r) { return std::string(r.begin(), r.end()); }
-
-class CrashSafeSaveTest : public testing::WorldTest {
+class CrashSafeSaveTest : public testing::OldAndNewSaveTest {
  protected:
-  void SetUp() override {
-    Game& g = Start(testing::TestWorld());
-    sim_->Tick();
-    g.NewGame();
-    old_ = AsString(EncodeSaveRecord(g));
-    g.HeroX = 32, g.SwordNo = 3, g.Items[0] = 1;
-    new_ = AsString(EncodeSaveRecord(g));
-    ASSERT_NE(old_, new_);
-  }
-
   // Runs `save` in a child process and returns its exit status and stderr.
   std::pair<int, std::string> InChild(const std::function<bool()>& save) {
     int err[2];
@@ -68,16 +56,6 @@ class CrashSafeSaveTest : public testing::WorldTest {
     ::waitpid(child, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
   }
-
-  // The temporary files in the save folder.
-  std::vector<std::string> TemporaryFiles() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(data_.path()))
-      if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
-    return names;
-  }
-
-  std::string old_, new_;
 };
 
 TEST_F(CrashSafeSaveTest, AThousandKillsWhileSavingLeaveAWholeSaveEveryTime) {

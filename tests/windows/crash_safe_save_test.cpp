@@ -14,10 +14,10 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "save/old_and_new_save.h"
 #include "save/save_record.h"
 #include "save/write_save_file.h"
 #include "windows/child_test.h"
-#include "world/world_fixture.h"
 
 namespace miltea {
 namespace {
@@ -31,8 +31,6 @@ std::string ReadSave(const std::string& path) {
   return ReadBoundedFile(path, 4096, &why).value_or("(unreadable: " + why + ")");
 }
 
-std::string AsString(const SaveRecord& r) { return std::string(r.begin(), r.end()); }
-
 // A game saving into `folder` in a process of its own, until it is ended.
 std::unique_ptr<ChildTest> StartSaving(const std::string& folder, const std::string& records) {
   auto saver = std::make_unique<ChildTest>("CrashSafeSaveTest.DISABLED_SavesUntilEnded", folder + "|" + records);
@@ -40,29 +38,9 @@ std::unique_ptr<ChildTest> StartSaving(const std::string& folder, const std::str
   return saver;
 }
 
-class CrashSafeSaveTest : public testing::WorldTest {
+class CrashSafeSaveTest : public testing::OldAndNewSaveTest {
  protected:
-  void SetUp() override {
-    Game& g = Start(testing::TestWorld());
-    sim_->Tick();
-    g.NewGame();
-    old_ = AsString(EncodeSaveRecord(g));
-    g.HeroX = 32, g.SwordNo = 3, g.Items[0] = 1;
-    new_ = AsString(EncodeSaveRecord(g));
-    ASSERT_NE(old_, new_);
-  }
-
   void Put(const std::string& record) const { data_.Write("wbn0.usr", record); }
-
-  // The temporary files in the save folder.
-  std::vector<std::string> TemporaryFiles() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(data_.path()))
-      if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
-    return names;
-  }
-
-  std::string old_, new_;
 };
 
 // The saving game. Its orders: "FOLDER|RECORDS", RECORDS being "old" or
