@@ -51,14 +51,20 @@ ChildTest::ChildTest(const std::string& test, const std::string& orders) {
   start.dwFlags = STARTF_USESTDHANDLES;
   start.hStdInput = start.hStdOutput = start.hStdError = nowhere;
   PROCESS_INFORMATION process{};
-  const bool made =
-      CreateProcessW(program, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
-  const DWORD error = GetLastError();
+  // Under load wine now and then fails a start with "Internal error": the
+  // next try starts the process.
+  bool made = false;
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 5 && !made; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    made = CreateProcessW(program, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
+    error = GetLastError();
+  }
   SetEnvironmentVariableW(kOrders, nullptr);
   SetEnvironmentVariableW(kBegan, nullptr);
   CloseHandle(nowhere);
   if (!made) {
-    ADD_FAILURE() << test << " cannot be started: " << windows::ErrorText(error);
+    ADD_FAILURE() << test << " cannot be started (five tries): " << windows::ErrorText(error);
   } else {
     CloseHandle(process.hThread);
     process_ = process.hProcess;
