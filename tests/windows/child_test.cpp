@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/windows/wide_text.h"
 #include "platform/windows/windows_api.h"
 
