@@ -224,5 +224,39 @@ TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAny
   EXPECT_EQ(status, 0) << Read(home.path() + "/game.log");
 }
 
+// A Japanese player's desktop: fontconfig then names every face by its
+// Japanese family first ("IPA Pゴシック"), and finds it whether the machine
+// has the locale's definition or not. Every program that draws the game's
+// text must still find its fonts and start.
+TEST(DesktopTest, UnderAJapaneseLocaleEveryProgramThatDrawsTheGamesTextStarts) {
+  ScratchHome home;
+  const std::string dir = home.path();
+  const std::string build = MILTEA_BUILD_DIR;
+  const std::string data = MILTEA_DATA_DIR;
+  const std::string programs[] = {
+      std::string(MILTEA_SIM) + " --data " + data + " --saves " + dir + " --ticks 60 --trace " + dir + "/t.jsonl",
+      build + "/miltea-message-frames " + data,
+      build + "/miltea-soak --data " + data + " --ticks 300",
+      build + "/miltea-screenshots " + data + " " + MILTEA_SOURCE_DIR + "/tests/playthrough/full.keys " + dir +
+          "/shots",
+      build + "/miltea-autoplay --data " + data + " --fights " + MILTEA_SOURCE_DIR +
+          "/tests/playthrough/full.keys --seeds 1 --fight wizard",
+  };
+  for (const char* locale : {"LANG=ja_JP.UTF-8", "LC_ALL=ja_JP.UTF-8", "LANG=ja_JP.eucJP"}) {
+    for (const std::string& program : programs) {
+      EXPECT_EQ(Shell("env -u LC_ALL -u LC_MESSAGES -u LANGUAGE " + std::string(locale) + " " + home.Env() +
+                      "timeout 120 " + program + " >/dev/null 2>" + dir + "/err"),
+                0)
+          << locale << " " << program << "\n"
+          << Read(dir + "/err");
+    }
+  }
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
+  const int status = RunInWindow("env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=ja_JP.UTF-8 " + home.Env() +
+                                     MILTEA_GAME,
+                                 1, dir + "/game.log");
+  EXPECT_EQ(status, 0) << Read(dir + "/game.log");
+}
+
 }  // namespace
 }  // namespace miltea

@@ -2,12 +2,23 @@
 #include <fontconfig/fontconfig.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/game_fonts.h"
 
 namespace miltea {
 
 namespace {
+
+// Whether any of the face's names is `family`. A face has one family name
+// per language, and fontconfig puts first the one of the player's locale:
+// under LANG=ja_JP the IPA fonts answer to "IPA Pゴシック" before "IPAPGothic".
+bool FaceIsNamed(FcPattern* face, const std::string& family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+    if (family == reinterpret_cast<const char*>(name)) return true;
+  return false;
+}
 
 // The file of exactly this family: fontconfig would otherwise offer its
 // nearest match, and the game's texts would be drawn in some other face.
@@ -20,13 +31,9 @@ std::string FindFontFile(const char* family) {
   FcPatternDestroy(pattern);
   std::string file;
   if (match != nullptr) {
-    FcChar8* matched_family = nullptr;
     FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
-        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-        std::string(reinterpret_cast<char*>(matched_family)) == family) {
+    if (FaceIsNamed(match, family) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
       file = reinterpret_cast<char*>(path);
-    }
     FcPatternDestroy(match);
   }
   if (file.empty())
