@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "platform/excerpt.h"
 
 #include <charconv>
 
@@ -59,21 +60,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (!read || err != std::errc() || end != value.data() + value.size() || n < 1 || n > kMaxScale)
         return refuse("--scale needs a whole number from 1 to " + std::to_string(kMaxScale) +
-                      (read ? ", not \"" + value + "\"" : ""));
+                      (read ? ", not " + Quoted(value, 64) : ""));
       o.scale = n;
     } else if (arg == "--lang") {
       std::string value;
       bool read = takes_value(&value);
       o.language = LanguageFromCode(value);
       if (!o.language)
-        return refuse("--lang needs one of " + LanguageCodes() + (read ? ", not \"" + value + "\"" : ""));
+        return refuse("--lang needs one of " + LanguageCodes() + (read ? ", not " + Quoted(value, 64) : ""));
     } else if (arg == "--fullscreen" || arg == "--window") {
       if (!no_value()) return refuse(arg + " takes no value");
       o.fullscreen = arg == "--fullscreen";
     } else if (!arg.empty() && arg[0] == '-') {
-      return refuse("unknown option \"" + args[i] + "\" (see miltea --help)");
+      return refuse("unknown option " + Quoted(args[i], 64) + " (see miltea --help)");
     } else {
-      return refuse("unexpected \"" + arg + "\": miltea takes options only (see miltea --help)");
+      return refuse("unexpected " + Quoted(arg, 64) + ": miltea takes options only (see miltea --help)");
     }
   }
   if (!line.options.play_file.empty() && line.options.play_file == line.options.record_file)

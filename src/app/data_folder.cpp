@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -40,27 +41,39 @@ std::vector<std::string> DataFolderCandidates(const std::string& named, const st
   return folders;
 }
 
-bool LooksLikeDataFolder(const std::string& folder) {
-  auto there = [&](const char* name) { return ReadFileStart(InFolder(folder, name), 0, nullptr).has_value(); };
-  return there("map.mpr") && there("kaiwa.ptx");
+bool LooksLikeDataFolder(const std::string& folder, std::string* why) {
+  for (const char* name : {"map.mpr", "kaiwa.ptx"}) {
+    std::string problem;
+    if (!ReadFileStart(InFolder(folder, name), 0, &problem)) {
+      if (why != nullptr) *why = Quoted(name) + " cannot be opened: " + problem;
+      return false;
+    }
+  }
+  return true;
 }
 
 DataFolderSearch FindDataFolder(const std::vector<std::string>& candidates,
-                                const std::function<bool(const std::string&)>& usable) {
+                                const std::function<bool(const std::string&, std::string*)>& usable) {
   DataFolderSearch search;
   for (const std::string& folder : candidates) {
     search.tried.push_back(folder);
-    if (usable(folder)) {
+    std::string why;
+    if (usable(folder, &why)) {
       search.found = folder;
       break;
     }
+    search.why.push_back(why);
   }
   return search;
 }
 
 std::string NoDataFolderMessage(const DataFolderSearch& search) {
+  auto reason = [&](std::size_t i) { return i < search.why.size() ? search.why[i] : std::string("unusable"); };
+  if (search.tried.size() == 1)
+    return "the game's data cannot be read from " + Quoted(search.tried[0]) + ": " + reason(0);
   std::string text = "the game's data (map.mpr and kaiwa.ptx) is in none of these folders:";
-  for (std::size_t i = 0; i < search.tried.size(); ++i) text += (i ? ", " : " ") + search.tried[i];
+  for (std::size_t i = 0; i < search.tried.size(); ++i)
+    text += std::string(i ? "; " : " ") + Quoted(search.tried[i]) + " (" + reason(i) + ")";
   return text + " (name the folder with --data-dir DIR)";
 }
 

@@ -18,16 +18,22 @@ std::vector<std::string> DataFolderCandidates(const std::string& named, const st
                                               const std::string& working_folder);
 
 // A folder the game can start from: it holds the world map and the messages.
-bool LooksLikeDataFolder(const std::string& folder);
+// When it does not, *why says of the first file that fails what the game's
+// own readers would say of it ("\"map.mpr\" cannot be opened: it is a pipe,
+// not a file").
+bool LooksLikeDataFolder(const std::string& folder, std::string* why);
 
 struct DataFolderSearch {
   std::string found;               // "" when none of them would do
   std::vector<std::string> tried;  // every folder looked at, in order
+  std::vector<std::string> why;    // for each folder tried and not used, the reason
 };
-DataFolderSearch FindDataFolder(const std::vector<std::string>& candidates,
-                                const std::function<bool(const std::string&)>& usable = LooksLikeDataFolder);
+DataFolderSearch FindDataFolder(
+    const std::vector<std::string>& candidates,
+    const std::function<bool(const std::string&, std::string*)>& usable = LooksLikeDataFolder);
 
-// One line naming every folder that was tried, for stderr and the error box.
+// One line naming every folder that was tried and why none would do, for
+// stderr and the error box.
 std::string NoDataFolderMessage(const DataFolderSearch& search);
 
 }  // namespace miltea

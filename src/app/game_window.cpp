@@ -21,6 +21,7 @@
 #include "app/key_recorder.h"
 #include "app/settings.h"
 #include "app/user_folders.h"
+#include "platform/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/game_fonts.h"
@@ -72,7 +73,7 @@ int RunGameWindow(const GameOptions& given) {
     std::string problem = FolderProblem(FolderOfPath(options.record_file), true);
     if (problem.empty()) problem = NotAFileToReplace(options.record_file);
     if (!problem.empty()) {
-      std::cerr << "miltea: cannot create the key file \"" << options.record_file << "\": " << problem << "\n";
+      std::cerr << "miltea: cannot create the key file " << Quoted(options.record_file) << ": " << problem << "\n";
       return 2;
     }
   }
@@ -89,8 +90,8 @@ int RunGameWindow(const GameOptions& given) {
   // so plays the renderings that came with it rather than stay silent.
   std::string soundfont = settings.soundfont;
   if (!soundfont.empty() && !CanPlayTunesLive()) {
-    std::cerr << "miltea: the soundfont \"" << soundfont
-              << "\" is not used: this build plays the tunes as they were recorded for it\n";
+    std::cerr << "miltea: the soundfont " << Quoted(soundfont)
+              << " is not used: this build plays the tunes as they were recorded for it\n";
     soundfont.clear();
   }
   SdlSession session(soundfont);
@@ -166,7 +167,7 @@ int RunGameWindow(const GameOptions& given) {
   }
 
   if (std::string why; !recorder.Finish(loop.Ticks(), *game, &why))
-    std::cerr << "miltea: the key file \"" << options.record_file << "\" could not be written whole: " << why << "\n";
+    std::cerr << "miltea: the key file " << Quoted(options.record_file) << " could not be written whole: " << why << "\n";
   // A window the player made bigger or smaller opens at that size next time.
   if (int now = platform.WindowScale(); now != 0 && now != scale) {
     loop.settings().scale = now;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/excerpt.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "shell/state_fields.h"
@@ -106,7 +107,7 @@ bool KeyRecorder::Open(const std::string& path, std::string* why) {
   if (!out_.Begin(path, &reason) ||
       !out_.Write("# keys recorded by miltea; play with miltea --play FILE or miltea-sim --keys FILE\n", &reason) ||
       !out_.PutInPlace(&reason)) {
-    if (why != nullptr) *why = "cannot create the key file \"" + path + "\": " + reason;
+    if (why != nullptr) *why = "cannot create the key file " + Quoted(path) + ": " + reason;
     return false;
   }
   return true;

@@ -189,7 +189,7 @@ bool SaveSettings(const std::string& folder, const Settings& settings, std::stri
   if (folder.empty()) return fail("there is no config folder");
   std::string path = InFolder(folder, kFileName);
   if (std::string odd = NotAFileToReplace(path); !odd.empty())
-    return fail("\"" + path + "\" is left as it is: " + odd);
+    return fail(Quoted(path) + " is left as it is: " + odd);
   std::string reason;
   if (!MakeFolders(folder, &reason) || !ReplaceFile(path, FormatSettings(settings), &reason)) return fail(reason);
   return true;

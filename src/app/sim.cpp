@@ -11,6 +11,7 @@
 #include "app/sim_help.h"
 #include "app/simulator.h"
 #include "gfx/png_writer.h"
+#include "platform/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/program_start.h"
@@ -37,7 +38,7 @@ Int Number(const std::string& option, const std::string& text, Int min, Int max)
   auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || err != std::errc() || end != text.data() + text.size() || v < min || v > max)
     Usage(option + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-          ", not \"" + text + "\"");
+          ", not " + miltea::Quoted(text, 64));
   return v;
 }
 
@@ -72,10 +73,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (arg == "--lang") {
       std::string code = value();
       auto language = miltea::LanguageFromCode(code);
-      if (!language) Usage("--lang needs one of " + miltea::LanguageCodes() + ", not \"" + code + "\"");
+      if (!language) Usage("--lang needs one of " + miltea::LanguageCodes() + ", not " + miltea::Quoted(code, 64));
       o.language = *language;
     }
-    else Usage("unknown option \"" + arg + "\"");
+    else Usage("unknown option " + miltea::Quoted(arg, 64));
   }
   if (o.ticks < 0) Usage("--ticks N is required");
   if ((o.frame_every || !o.frame_at.empty()) && o.frames_dir.empty())
@@ -112,10 +113,10 @@ int main(int argc, char** argv) {
   // simulator run never sees the player's own saves.
   miltea::GameFolders folders{.data = options.data_dir, .saves = options.saves_dir, .older_saves = {}};
   if (std::string problem = miltea::FolderProblem(folders.data, false); !problem.empty())
-    Usage("the data folder \"" + folders.data + "\" cannot be used: " + problem);
+    Usage("the data folder " + miltea::Quoted(folders.data) + " cannot be used: " + problem);
   const std::string& saves = folders.saves.empty() ? folders.data : folders.saves;
   if (std::string problem = miltea::FolderProblem(saves, true); !problem.empty())
-    Usage("the save folder \"" + (saves.empty() ? std::string(".") : saves) + "\" cannot be used: " + problem +
+    Usage("the save folder " + miltea::Quoted(saves.empty() ? std::string(".") : saves) + " cannot be used: " + problem +
           (folders.saves.empty() ? " (name a folder for the saves with --saves DIR)" : ""));
 
   if (!options.frames_dir.empty()) {

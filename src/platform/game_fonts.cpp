@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -12,7 +13,7 @@ GameFonts GameFontsIn(const std::string& folder) {
   auto file = [&](const char* name) {
     std::string path = InFolder(folder, name);
     std::string why;
-    if (!ReadFileStart(path, 0, &why)) throw std::runtime_error("font file \"" + path + "\" not found (" + why + ")");
+    if (!ReadFileStart(path, 0, &why)) throw std::runtime_error("font file " + Quoted(path) + " not found (" + why + ")");
     return path;
   };
   return GameFonts{file("ipagp.ttf"), file("ipag.ttf")};

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/excerpt.h"
 #include "platform/files.h"
 #include "save/save_file.h"
 #include "save/save_record.h"
@@ -12,8 +13,6 @@
 namespace miltea {
 
 namespace {
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 bool Exists(const std::string& path) {
   std::string why;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/excerpt.h"
 #include "platform/files.h"
 #include "save/older_saves.h"
 #include "save/save_file.h"
@@ -24,7 +25,7 @@ SaveFileState ReadSaveFile(const Game& g, int slot, SaveRecord* record, std::str
     std::string problem;
     std::optional<std::string> bytes =
         ReadFileStart(path, record->size(), &problem, ReadRules{.must_be_writable = !older});
-    const std::string quoted = "\"" + path + "\"";
+    const std::string quoted = Quoted(path);
     if (!bytes) {
       if (problem == kFileIsMissing) state = SaveFileState::kMissing;
       reason = quoted + " cannot be used: " + problem;

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <vector>
 
 #include "app/command_line.h"
@@ -175,6 +177,48 @@ TEST_F(FolderTest, TheFirstFolderHoldingTheDataWinsAndEveryFolderTriedIsNamed) {
   std::string message = NoDataFolderMessage(none);
   for (const std::string& folder : candidates) EXPECT_NE(message.find(folder), std::string::npos) << message;
   EXPECT_EQ(message.find('\n'), std::string::npos);
+}
+
+// A data folder that holds the files, but one of them as something the game
+// cannot read: the game names that file and why, in the words the simulator
+// uses for the same folder.
+TEST_F(FolderTest, ADataFileTheGameCannotReadIsNamedAsTheSimulatorNamesIt) {
+  const std::string data = root_ + "/data";
+  fs::create_directories(data);
+  for (const fs::directory_entry& file : fs::directory_iterator(MILTEA_DATA_DIR))
+    if (file.is_regular_file()) fs::copy_file(file.path(), data / file.path().filename());
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> spoil;
+    const char* reason;
+  } cases[] = {
+      {"map.mpr", [](const std::string& p) { fs::remove(p), mkfifo(p.c_str(), 0600); }, "it is a pipe, not a file"},
+      {"map.mpr", [](const std::string& p) { fs::remove(p), fs::create_directory(p); }, "it is a folder, not a file"},
+      {"kaiwa.ptx", [](const std::string& p) { fs::remove(p); }, "the file is missing"},
+      {"kaiwa.ptx", [](const std::string& p) { chmod(p.c_str(), 0); }, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = data + "/" + c.name;
+    const std::string keep = root_ + "/kept";
+    fs::copy_file(file, keep);
+    c.spoil(file);
+    if (std::string(c.reason) == "Permission denied" && geteuid() == 0) {
+      std::cerr << "(as root every file is readable: the unreadable case is left out)\n";
+    } else {
+      const std::string said = NoDataFolderMessage(FindDataFolder({data}));
+      EXPECT_EQ(said, "the game's data cannot be read from \"" + data + "\": \"" + c.name + "\" cannot be opened: " +
+                          c.reason);
+      const std::string err = root_ + "/err";
+      ASSERT_EQ(std::system((std::string(MILTEA_SIM) + " --data " + data + " --saves " + root_ +
+                             " --ticks 3 2>" + err).c_str()) != 0, true);
+      std::ifstream in(err);
+      std::string line;
+      std::getline(in, line);
+      EXPECT_EQ("miltea-sim: " + said.substr(said.find(": ") + 2), line) << "one wording for both programs";
+    }
+    fs::remove_all(file);
+    fs::rename(keep, file);
+  }
 }
 
 TEST(SettingsTest, WrittenTextReadsBackTheSame) {

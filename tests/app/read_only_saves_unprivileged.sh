@@ -1,12 +1,13 @@
 #!/bin/sh
-# Runs the read-only save-folder test as a user who cannot write everywhere:
-# root may write into a read-only folder, so there the test would only skip.
-# As root, it runs as "nobody" through setpriv, from a copy of the test
+# Runs the tests that need a user who cannot read and write everywhere (root
+# may write into a read-only folder and read a file of mode 000, so there the
+# tests would leave those cases out): the read-only save folder, and a data
+# file a player cannot read. As root, it runs as "nobody" through setpriv, from a copy of the test
 # program in a folder that user can reach.
 # usage: read_only_saves_unprivileged.sh MILTEA_TESTS
 set -eu
 tests="$1"
-filter='--gtest_filter=SaveFolderTest.TheSavesStayInTheFolderTheGameWasGivenEvenWhenItIsReadOnly'
+filter='--gtest_filter=SaveFolderTest.TheSavesStayInTheFolderTheGameWasGivenEvenWhenItIsReadOnly:FolderTest.ADataFileTheGameCannotReadIsNamedAsTheSimulatorNamesIt'
 if [ "$(id -u)" -ne 0 ]; then
   run() { "$tests" "$filter"; }
 elif command -v setpriv >/dev/null 2>&1; then

@@ -115,6 +115,60 @@ TEST(DamagedFilesTest, ErrorLinesShowAnExcerptOfABadFileNeverItsRawBytes) {
   }
 }
 
+TEST(DamagedFilesTest, NamesAndValuesFromOutsideAreQuotedAsPlainTextThatKeepsTheirLetters) {
+  struct Case {
+    std::string given, shown;
+  } cases[] = {
+      {"/home/mimo/saves", "\"/home/mimo/saves\""},
+      {"C:\\Users\\ミモ\\ゲーム", "\"C:\\Users\\ミモ\\ゲーム\""},  // letters and Windows' separators stay
+      {"a\x1b[2J\x07z", "\"a\\x1B[2J\\x07z\""},                     // escape sequences and bells do not
+      {"line\nbreak\r\t", "\"line\\x0Abreak\\x0D\\x09\""},
+      {"\xc2\x9b" "31m", "\"\\xC2\\x9B31m\""},                      // C1 CSI, in UTF-8
+      {"\xe2\x80\xae" "gpj.exe", "\"\\xE2\\x80\\xAEgpj.exe\""},     // right-to-left override
+      {"\x82\xa0\xff\xc0\xaf", "\"\\x82\\xA0\\xFF\\xC0\\xAF\""},   // Shift-JIS, a stray byte, an overlong '/'
+      {"\xe3\x81", "\"\\xE3\\x81\""},                               // a letter cut short
+      {"\xed\xa0\x80", "\"\\xED\\xA0\\x80\""},                      // a surrogate
+  };
+  for (const Case& c : cases) EXPECT_EQ(Quoted(c.given), c.shown) << c.shown;
+  EXPECT_EQ(Quoted("ミルテア", 7), "\"ミル...\"") << "a letter that does not fit is left out whole";
+  EXPECT_EQ(Quoted(std::string(100, 'z'), 64), "\"" + std::string(64, 'z') + "...\"");
+}
+
+// Every program that echoes what it was given (an option, a path, a
+// setting) says it in one line of text, never handing the terminal the
+// control bytes inside it.
+#ifndef _WIN32
+TEST(DamagedFilesTest, OptionsPathsAndSettingsReachTheTerminalWithoutTheirControlBytes) {
+  const std::string home = testing::MakeScratchFolder("miltea-controls-");
+  const std::string esc = "'\x1b[2J\x1b]0;owned\x07'";
+  std::filesystem::create_directories(home + "/config/miltea");
+  std::ofstream(home + "/config/miltea/settings.conf") << "soundfont = /tmp/a\x1b[2Jb.sf2\nscale = \x1b[5m\n";
+  const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY HOME=" + home + " XDG_CONFIG_HOME=" + home +
+                          "/config XDG_DATA_HOME=" + home + "/data SDL_AUDIODRIVER=dummy ";
+  const std::string game = std::string(MILTEA_GAME), sim = std::string(MILTEA_SIM) + " --data " + MILTEA_DATA_DIR;
+  const std::string runs[] = {
+      game + " --scale " + esc,       game + " --lang " + esc,           game + " --" + esc,
+      game + " " + esc,               game + " --play /tmp/" + esc,      game + " --record /nowhere/" + esc,
+      sim + " --ticks " + esc,        sim + " --ticks 1 --lang " + esc,  sim + " --ticks 1 --" + esc,
+      sim + " --ticks 1 --keys " + esc, sim + " --ticks 1 --saves " + esc,
+      "SDL_VIDEODRIVER=dummy timeout 5 " + game + " --data-dir " + MILTEA_DATA_DIR,  // the settings' lines
+  };
+  for (const std::string& run : runs) {
+    const std::string err = home + "/err";
+    std::system((env + run + " >/dev/null 2>" + err).c_str());
+    std::ifstream in(err);
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line)) {
+      ++lines;
+      for (char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << run << "\n" << line;
+    }
+    EXPECT_GT(lines, 0) << run << " said nothing";
+  }
+  std::filesystem::remove_all(home);
+}
+#endif
+
 // The simulator as a program, with a FIFO and POSIX devices.
 #ifndef _WIN32
 TEST(DamagedFilesTest, AKeyFileThatIsNoFileIsRefusedNotPlayedAsNoKeys) {

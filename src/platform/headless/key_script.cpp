@@ -97,7 +97,7 @@ KeyScript KeyScript::Parse(const std::string& text) {
 KeyScript KeyScript::Load(const std::string& path) {
   std::string why;
   auto text = ReadBoundedFile(path, kMaxKeyFileBytes, &why);
-  if (!text) throw KeyScriptError("cannot read the key file \"" + path + "\": " + why);
+  if (!text) throw KeyScriptError("cannot read the key file " + Quoted(path) + ": " + why);
   try {
     return Parse(*text);
   } catch (const KeyScriptError& e) {

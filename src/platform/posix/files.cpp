@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/excerpt.h"
 #include "platform/posix/folder_flush.h"
 #include "platform/temporary_file_name.h"
 #include "platform/posix/writes_in_flight.h"
@@ -28,8 +29,6 @@ namespace miltea {
 namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // Reads up to `limit` bytes; false on a read error (errno says which).
 bool ReadUpTo(int fd, std::size_t limit, std::string& out) {

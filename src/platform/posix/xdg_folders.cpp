@@ -15,7 +15,7 @@ std::string Described(const char* name, const char* value) {
   std::string said = std::string("$") + name + " is ";
   if (value == nullptr) return said + "not set";
   if (value[0] == '\0') return said + "empty";
-  return said + "\"" + Excerpt(value) + "\", not an absolute path";
+  return said + Quoted(value) + ", not an absolute path";
 }
 
 }  // namespace

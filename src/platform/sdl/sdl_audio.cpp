@@ -9,6 +9,7 @@
 #include <iostream>
 #include <set>
 
+#include "platform/excerpt.h"
 #include "platform/live_tunes.h"
 #include "platform/media_length.h"
 #include "platform/tune_rendering.h"
@@ -272,7 +273,7 @@ bool OpenAudio(const std::string& soundfont) {
   bool soundfont_set = false;
   if (!soundfont.empty()) {
     if (Readable(soundfont.c_str())) soundfont_set = Mix_SetSoundFonts(soundfont.c_str()) != 0;
-    else std::cerr << "miltea: the soundfont \"" << soundfont << "\" cannot be read; using the default\n";
+    else std::cerr << "miltea: the soundfont " << Quoted(soundfont) << " cannot be read; using the default\n";
   }
   // A build with no MIDI player plays the renderings whatever is named.
   g_live_tunes = CanPlayTunesLive() && (soundfont_set || std::getenv("SDL_SOUNDFONTS") != nullptr);

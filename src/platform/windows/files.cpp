@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/excerpt.h"
 #include "platform/folders.h"
 #include "platform/temporary_file_name.h"
 #include "platform/windows/wide_text.h"
@@ -25,8 +26,6 @@ using windows::ErrorText;
 using windows::Widen;
 
 std::string LastErrorText() { return ErrorText(GetLastError()); }
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 

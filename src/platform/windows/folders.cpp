@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/excerpt.h"
 #include "platform/windows/known_folder.h"
 #include "platform/windows/wide_text.h"
 
@@ -25,7 +26,7 @@ std::string FolderFromEnvironment(const wchar_t* name, std::string* why) {
   // Only a full path will do: a folder taken from the working folder would
   // move with it.
   if (AbsolutePath("?", folder) != folder) {
-    *why = shown + " (\"" + folder + "\") is not a full path";
+    *why = shown + " (" + Quoted(folder) + ") is not a full path";
     return "";
   }
   return folder;
