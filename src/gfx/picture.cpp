@@ -118,13 +118,7 @@ void Picture::FillRect(int x1, int y1, int x2, int y2, Pixel colour) {
 
 namespace {
 
-// Two different pictures never share pixels, so these loops vectorise. Where
-// the build allows (x86-64 with ifunc support, MILTEA_AVX2_CLONES), a second
-// copy for AVX2 is chosen at start-up on processors that have it: the title's
-// masked logo alone combines 160,000 pixels a tick.
-#if defined(MILTEA_AVX2_CLONES)
-__attribute__((target_clones("avx2", "default")))
-#endif
+// Two different pictures never share pixels, so these loops vectorise.
 void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int w, RasterOp op) {
   switch (op) {
     case RasterOp::SrcCopy:
