@@ -63,8 +63,14 @@ int RunGameWindow(const GameOptions& given) {
       return 2;
     }
     std::string why;
-    if (auto text = ReadBoundedFile(options.play_file, KeyScript::kMaxKeyFileBytes, &why))
-      recorded_end = FindEndOfRecording(*text);
+    if (auto text = ReadBoundedFile(options.play_file, KeyScript::kMaxKeyFileBytes, &why)) {
+      try {
+        recorded_end = FindEndOfRecording(*text);
+      } catch (const KeyScriptError& e) {
+        std::cerr << "miltea: " << options.play_file << ": " << e.what() << "\n";
+        return 2;
+      }
+    }
   }
   // A key file that cannot be made is refused now, like a bad option; the
   // file itself is begun only once writes are guarded from stop signals.

@@ -29,7 +29,8 @@ std::uint64_t StateDigest(const Game& game);
 // The comment that closes a recording, also what a test compares.
 std::string EndOfRecording(std::int64_t last_tick, std::uint64_t digest);
 
-// That comment found in a key file's text.
+// That comment found in a key file's text. Throws KeyScriptError naming its
+// line when the tick it names is past KeyScript::kLastTick.
 struct RecordedEnd {
   std::int64_t last_tick = 0;
   std::uint64_t digest = 0;

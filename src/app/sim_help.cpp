@@ -28,7 +28,7 @@ Options:
 Key file: lines "TICK KEYS": from that tick on those keys are held. KEYS is
 "-" for none or names joined by "+": LEFT RIGHT UP DOWN Z X SPACE, and J0..J9
 for the joystick's inputs (J0 up, J1 down, J2 left, J3 right, J4..J9 buttons
-1..6). Ticks increase. "seed N" may come before the first tick line; "#"
+1..6). Ticks increase, from 1 to 2147483647. "seed N" may come before the first tick line; "#"
 starts a comment. miltea --record FILE writes such a file from a session in
 the window.
 

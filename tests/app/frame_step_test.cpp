@@ -246,5 +246,37 @@ TEST_F(FrameStepTest, AtAReplaysEndThePlayerPlaysOnAndARecordingThatWentAnotherW
   }
 }
 
+// A recording's end past any tick a game reaches would keep the keys from
+// the player for ever: the file is refused, naming the line.
+TEST(RecordedEndTest, AnEndPastTheLastTickAKeyFileCanNameIsRefused) {
+  const std::string keys = "seed 3\n1 -\n";
+  struct Case {
+    const char* end;
+    std::int64_t tick;  // 0: refused
+  } cases[] = {
+      {"# ended after tick 2147483647, state 00000000000000ff\n", 2147483647},
+      {"# ended after tick 2147483648, state 00000000000000ff\n", 0},
+      {"# ended after tick 999999999999999999, state 00000000000000ff\n", 0},
+      {"# ended after tick 99999999999999999999999, state 00000000000000ff\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    if (c.tick != 0) {
+      std::optional<RecordedEnd> end = FindEndOfRecording(keys + c.end);
+      ASSERT_TRUE(end.has_value());
+      EXPECT_EQ(end->last_tick, c.tick);
+      EXPECT_EQ(end->digest, 0xffu);
+      continue;
+    }
+    try {
+      FindEndOfRecording(keys + c.end);
+      ADD_FAILURE() << "accepted";
+    } catch (const KeyScriptError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("line 3: the recording ends after tick ", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find("past the last tick a key file can name (2147483647)"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace miltea
