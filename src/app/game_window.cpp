@@ -76,7 +76,7 @@ int RunGameWindow(const GameOptions& given) {
   // file itself is begun only once writes are guarded from stop signals.
   if (!options.record_file.empty()) {
     std::string problem = FolderProblem(FolderOfPath(options.record_file), true);
-    if (problem.empty()) problem = NotAFileToReplace(options.record_file);
+    if (problem.empty()) problem = NotAKeyFileToReplace(options.record_file);
     if (!problem.empty()) {
       std::cerr << "miltea: cannot create the key file \"" << options.record_file << "\": " << problem << "\n";
       return 2;

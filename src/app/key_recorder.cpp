@@ -108,8 +108,25 @@ std::optional<RecordedEnd> FindEndOfRecording(const std::string& text) {
   return RecordedEnd{tick, digest};
 }
 
+std::string NotAKeyFileToReplace(const std::string& path) {
+  if (std::string odd = NotAFileToReplace(path); !odd.empty()) return odd;
+  std::string why;
+  std::optional<std::string> text = ReadBoundedFile(path, KeyScript::kMaxKeyFileBytes, &why);
+  if (!text) return why == kFileIsMissing ? "" : "it cannot be read to see that it is a key file: " + why;
+  try {
+    KeyScript::Parse(*text);
+  } catch (const KeyScriptError& e) {
+    return std::string("it is not a key file (") + e.what() + "); a recording replaces only a key file";
+  }
+  return "";
+}
+
 bool KeyRecorder::Open(const std::string& path, std::string* why) {
   path_ = path;
+  if (std::string problem = NotAKeyFileToReplace(path); !problem.empty()) {
+    if (why != nullptr) *why = "cannot create the key file \"" + path + "\": " + problem;
+    return false;
+  }
   const std::string name = FileNameOfPath(path);
   RemoveStaleTemporaryFiles(FolderOfPath(path), [&](std::string_view stale) { return stale == name; });
   std::string reason;

@@ -37,9 +37,15 @@ struct RecordedEnd {
 };
 std::optional<RecordedEnd> FindEndOfRecording(const std::string& text);
 
+// "" when `path` is missing or holds a key file; else why a recording may not
+// take its place ("it is a folder, not a file", "it is not a key file (line
+// 1: ...)"): a recording replaces an earlier recording, never a save or any
+// other file a mistyped name leads to.
+std::string NotAKeyFileToReplace(const std::string& path);
+
 class KeyRecorder {
  public:
-  // Creates the file; false with the reason in *why.
+  // Creates the file (replacing only a key file); false with the reason in *why.
   bool Open(const std::string& path, std::string* why);
   bool IsOpen() const { return out_.Open(); }
   // The seed line: before the first tick.
