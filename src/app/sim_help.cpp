@@ -17,7 +17,9 @@ Options:
   --keys FILE        the keys held, from a key file (below)
   --seed N           the random generator's seed (over the file's seed line;
                      default 1)
-  --trace FILE       one JSON object per tick (below)
+  --trace FILE       one JSON object per tick (below); - for stdout, or a
+                     pipe or device named (written as it goes); a link is
+                     refused
   --frames DIR       write the screen as DIR/NNNNNN.png after every tick, or
                      only as --frame-every K and --frame-at T1,T2,... say
   --lang ja|en       the game's language: its words and its message file
