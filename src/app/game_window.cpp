@@ -83,7 +83,8 @@ int RunGameWindow(const GameOptions& given) {
     }
   }
   const std::string& config_folder = player.config;
-  Settings settings = LoadSettings(config_folder);
+  bool may_write_settings = true;
+  Settings settings = LoadSettings(config_folder, &may_write_settings);
   const DataFolderSearch data = FindDataFolder(
       DataFolderCandidates(options.data_dir, ProgramFolder(), MILTEA_INSTALLED_DATA, start_folder));
 
@@ -166,6 +167,7 @@ int RunGameWindow(const GameOptions& given) {
   platform.StartJoystick();
 
   FrameStep loop(*game, platform, settings, player);
+  if (!may_write_settings) loop.LeaveSettingsFileAlone();
   loop.UseScript(script ? &*script : nullptr, recorded_end);
   loop.UseRecorder(recorder.IsOpen() ? &recorder : nullptr);
   while (loop.Step(true)) {

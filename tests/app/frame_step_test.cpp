@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <map>
 
 #include "app/frame_step.h"
@@ -166,6 +168,33 @@ TEST_F(FrameStepTest, WithNoUsableHomeTheSettingsAndScreenshotsSayWhyOnceAndNoth
             "(and $XDG_PICTURES_DIR is not set)\n");
   EXPECT_EQ(window.music, 60) << "the volume still steps";
   EXPECT_EQ(listing(), before) << "nothing written in the working folder";
+}
+
+// A settings file the game could not read at the start holds the player's
+// keys and volumes: a volume stepped in that run writes nothing over it.
+TEST_F(FrameStepTest, ASettingsFileThatCouldNotBeReadIsNeverWrittenOver) {
+  PlayerFolders player;
+  player.config = data.path() + "/config";
+  std::filesystem::create_directory(player.config);
+  const std::string path = player.config + "/settings.conf";
+  const std::string long_file = "music_volume = 20\nkey_jump = C\n" + std::string(70000, '#') + "\n";
+  { std::ofstream(path) << long_file; }
+  ::testing::internal::CaptureStderr();
+  bool may_write = true;
+  Settings settings = LoadSettings(player.config, &may_write);
+  FrameStep loop(game, window, settings, player);
+  if (!may_write) loop.LeaveSettingsFileAlone();
+  window.arriving.emplace(3500, [](WindowRequests& r) { r.music_steps = -1; });
+  window.arriving.emplace(3600, [](WindowRequests& r) { r.toggle_fullscreen = true; });
+  while (window.now < 4000) loop.Step(true);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "said once: " << said;
+  EXPECT_NE(said.find("the file is left as it is"), std::string::npos) << said;
+  EXPECT_EQ(window.music, 80) << "the volume still steps";
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), long_file);
 }
 
 TEST_F(FrameStepTest, EscAsksBeforeQuittingAndNoTickRunsWhileItAsks) {
