@@ -20,6 +20,7 @@ FrameStep::FrameStep(Game& game, DesktopPlatform& platform, Settings settings, P
     : game_(game),
       platform_(platform),
       settings_(std::move(settings)),
+      kept_(settings_),
       folders_(std::move(folders)),
       back_buffer_(&game.Form1.Image1.picture),
       generation_(game.Form1.Timer1.Generation),
@@ -57,7 +58,11 @@ void FrameStep::Remember() {
     told_no_config_ = true;
     return;
   }
-  if (!SaveSettings(folders_.config, settings_, &why)) std::cerr << "miltea: the settings are not kept: " << why << "\n";
+  if (settings_file_left_alone_) return;
+  if (SaveSettings(folders_.config, kept_, settings_, &why))
+    kept_ = settings_;
+  else
+    std::cerr << "miltea: the settings are not kept: " << why << "\n";
 }
 
 void FrameStep::Note(const std::string& text) {

@@ -45,9 +45,12 @@ class FrameStep {
   // Timer ticks run so far; tick 1 is the boot step.
   std::int64_t Ticks() const { return tick_; }
   Settings& settings() { return settings_; }
-  // Writes the settings file; a failure is told on stderr (with no config
-  // folder, once).
+  // Writes the settings that changed into the settings file; a failure is
+  // told on stderr (with no config folder, once).
   void Remember();
+  // The settings file could not be read at the start (LoadSettings said so):
+  // it is never written over in this run.
+  void LeaveSettingsFileAlone() { settings_file_left_alone_ = true; }
 
   static constexpr std::uint64_t kNoteMs = 2000;  // how long a note stays in the title
 
@@ -64,6 +67,10 @@ class FrameStep {
   Game& game_;
   DesktopPlatform& platform_;
   Settings settings_;
+  // What the settings file holds as far as this run knows: what it read at
+  // the start, then what it last wrote. Only what differs from it is written.
+  Settings kept_;
+  bool settings_file_left_alone_ = false;
   PlayerFolders folders_;
   bool told_no_config_ = false;
   const KeyScript* script_ = nullptr;

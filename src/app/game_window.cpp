@@ -64,21 +64,28 @@ int RunGameWindow(const GameOptions& given) {
       return 2;
     }
     std::string why;
-    if (auto text = ReadBoundedFile(options.play_file, KeyScript::kMaxKeyFileBytes, &why))
-      recorded_end = FindEndOfRecording(*text);
+    if (auto text = ReadBoundedFile(options.play_file, KeyScript::kMaxKeyFileBytes, &why)) {
+      try {
+        recorded_end = FindEndOfRecording(*text);
+      } catch (const KeyScriptError& e) {
+        std::cerr << "miltea: " << options.play_file << ": " << e.what() << "\n";
+        return 2;
+      }
+    }
   }
   // A key file that cannot be made is refused now, like a bad option; the
   // file itself is begun only once writes are guarded from stop signals.
   if (!options.record_file.empty()) {
     std::string problem = FolderProblem(FolderOfPath(options.record_file), true);
-    if (problem.empty()) problem = NotAFileToReplace(options.record_file);
+    if (problem.empty()) problem = NotAKeyFileToReplace(options.record_file);
     if (!problem.empty()) {
       std::cerr << "miltea: cannot create the key file " << Quoted(options.record_file) << ": " << problem << "\n";
       return 2;
     }
   }
   const std::string& config_folder = player.config;
-  Settings settings = LoadSettings(config_folder);
+  bool may_write_settings = true;
+  Settings settings = LoadSettings(config_folder, &may_write_settings);
   const DataFolderSearch data = FindDataFolder(
       DataFolderCandidates(options.data_dir, ProgramFolder(), MILTEA_INSTALLED_DATA, start_folder));
 
@@ -161,6 +168,7 @@ int RunGameWindow(const GameOptions& given) {
   platform.StartJoystick();
 
   FrameStep loop(*game, platform, settings, player);
+  if (!may_write_settings) loop.LeaveSettingsFileAlone();
   loop.UseScript(script ? &*script : nullptr, recorded_end);
   loop.UseRecorder(recorder.IsOpen() ? &recorder : nullptr);
   while (loop.Step(true)) {

@@ -1,5 +1,7 @@
 #include "app/key_recorder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "platform/excerpt.h"
@@ -86,18 +88,45 @@ std::optional<RecordedEnd> FindEndOfRecording(const std::string& text) {
   const std::string mark = "# ended after tick ";
   const std::size_t at = text.rfind(mark);
   if (at == std::string::npos || (at > 0 && text[at - 1] != '\n')) return std::nullopt;
-  long long tick = 0;
+  const std::string line = text.substr(at, text.find('\n', at) - at);
+  const std::size_t digits_end = std::min(line.find_first_not_of("0123456789", mark.size()), line.size());
+  const std::string digits = line.substr(mark.size(), digits_end - mark.size());
   unsigned long long digest = 0;
   int length = 0;
-  const std::string line = text.substr(at, text.find('\n', at) - at);
-  if (std::sscanf(line.c_str(), "# ended after tick %18lld, state %16llx%n", &tick, &digest, &length) != 2 ||
-      static_cast<std::size_t>(length) != line.size() || tick < 1)
+  if (digits.empty() || std::sscanf(line.c_str() + digits_end, ", state %16llx%n", &digest, &length) != 1 ||
+      digits_end + static_cast<std::size_t>(length) != line.size())
     return std::nullopt;
+  std::int64_t tick = 0;
+  const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), tick);
+  // Replayed, such an end would hold the keyboard back for ever.
+  if (err != std::errc() || tick > KeyScript::kLastTick) {
+    const auto number = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    throw KeyScriptError("line " + std::to_string(number) + ": the recording ends after tick " + Excerpt(digits) +
+                         ", past the last tick a key file can name (" + std::to_string(KeyScript::kLastTick) + ")");
+  }
+  if (tick < 1) return std::nullopt;
   return RecordedEnd{tick, digest};
+}
+
+std::string NotAKeyFileToReplace(const std::string& path) {
+  if (std::string odd = NotAFileToReplace(path); !odd.empty()) return odd;
+  std::string why;
+  std::optional<std::string> text = ReadBoundedFile(path, KeyScript::kMaxKeyFileBytes, &why);
+  if (!text) return why == kFileIsMissing ? "" : "it cannot be read to see that it is a key file: " + why;
+  try {
+    KeyScript::Parse(*text);
+  } catch (const KeyScriptError& e) {
+    return std::string("it is not a key file (") + e.what() + "); a recording replaces only a key file";
+  }
+  return "";
 }
 
 bool KeyRecorder::Open(const std::string& path, std::string* why) {
   path_ = path;
+  if (std::string problem = NotAKeyFileToReplace(path); !problem.empty()) {
+    if (why != nullptr) *why = "cannot create the key file \"" + path + "\": " + problem;
+    return false;
+  }
   const std::string name = FileNameOfPath(path);
   RemoveStaleTemporaryFiles(FolderOfPath(path), [&](std::string_view stale) { return stale == name; });
   std::string reason;

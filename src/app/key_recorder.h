@@ -29,16 +29,23 @@ std::uint64_t StateDigest(const Game& game);
 // The comment that closes a recording, also what a test compares.
 std::string EndOfRecording(std::int64_t last_tick, std::uint64_t digest);
 
-// That comment found in a key file's text.
+// That comment found in a key file's text. Throws KeyScriptError naming its
+// line when the tick it names is past KeyScript::kLastTick.
 struct RecordedEnd {
   std::int64_t last_tick = 0;
   std::uint64_t digest = 0;
 };
 std::optional<RecordedEnd> FindEndOfRecording(const std::string& text);
 
+// "" when `path` is missing or holds a key file; else why a recording may not
+// take its place ("it is a folder, not a file", "it is not a key file (line
+// 1: ...)"): a recording replaces an earlier recording, never a save or any
+// other file a mistyped name leads to.
+std::string NotAKeyFileToReplace(const std::string& path);
+
 class KeyRecorder {
  public:
-  // Creates the file; false with the reason in *why.
+  // Creates the file (replacing only a key file); false with the reason in *why.
   bool Open(const std::string& path, std::string* why);
   bool IsOpen() const { return out_.Open(); }
   // The seed line: before the first tick.

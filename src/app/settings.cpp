@@ -63,6 +63,36 @@ bool ReadScaling(const std::string& text, bool* whole_scales_only) {
   return true;
 }
 
+// Every setting's name and value as its line in the file writes them.
+std::vector<std::pair<std::string, std::string>> SettingLines(const Settings& s) {
+  std::vector<std::pair<std::string, std::string>> lines = {
+      {"scale", std::to_string(s.scale)},
+      {"fullscreen", YesNo(s.fullscreen)},
+      {"scaling", s.whole_scales_only ? "whole" : "sharp"},
+      {"music_volume", std::to_string(s.music_volume)},
+      {"effect_volume", std::to_string(s.effect_volume)},
+      {"soundfont", s.soundfont},
+      {"pause_on_focus_loss", YesNo(s.pause_on_focus_loss)},
+      {"language", s.language ? LanguageCode(*s.language) : ""},
+  };
+  for (GameKey key : kGameKeys) lines.emplace_back(SettingName(key), KeyNamesText(s.bindings.keys[static_cast<int>(key)]));
+  for (int role = 0; role < kPadRoleCount; ++role)
+    lines.emplace_back(SettingName(static_cast<PadRole>(role)), PadButtonsText(s.bindings.pad[role]));
+  return lines;
+}
+
+// The name a line of the file sets, as ParseSettings reads it ("" for none);
+// *value_end is where the value ends, before any spaces and comment.
+std::string SettingNameOf(const std::string& line, std::size_t* equals, std::size_t* value_end) {
+  const std::size_t content = std::min(line.find('#'), line.size());
+  *equals = line.find('=');
+  if (*equals == std::string::npos || *equals >= content) return "";
+  std::size_t end = content;
+  while (end > *equals + 1 && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '\r')) --end;
+  *value_end = end;
+  return Trim(line.substr(0, *equals));
+}
+
 constexpr const char* kFileName = "settings.conf";
 // The file the game writes is a few hundred bytes; a player's notes in it
 // may make it longer, but never this long.
@@ -161,7 +191,39 @@ std::string FormatSettings(const Settings& s) {
   return out.str();
 }
 
-Settings LoadSettings(const std::string& folder) {
+std::string ChangeSettingsText(const std::string& text, const Settings& before, const Settings& after) {
+  // The file's lines, each with its own ending kept.
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const bool ends_in_newline = !text.empty() && text.back() == '\n';
+  const std::string newline = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  const auto was = SettingLines(before), now = SettingLines(after);
+  std::string added;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const auto& [name, value] = now[i];
+    if (value == was[i].second) continue;
+    // The last line of the name is the one that counts when the file is read.
+    bool found = false;
+    for (std::size_t n = lines.size(); n-- > 0 && !found;) {
+      std::size_t equals = 0, value_end = 0;
+      if (SettingNameOf(lines[n], &equals, &value_end) != name) continue;
+      lines[n] = lines[n].substr(0, equals + 1) + (value.empty() ? "" : " " + value) + lines[n].substr(value_end);
+      found = true;
+    }
+    if (!found) added += name + (value.empty() ? " =" : " = " + value) + newline;
+  }
+  std::string out;
+  for (std::size_t n = 0; n < lines.size(); ++n) out += lines[n] + (n + 1 < lines.size() || ends_in_newline ? "\n" : "");
+  if (!added.empty() && !out.empty() && out.back() != '\n') out += newline;
+  return out + added;
+}
+
+Settings LoadSettings(const std::string& folder, bool* may_write) {
+  if (may_write != nullptr) *may_write = true;
   if (folder.empty()) return Settings{};
   // A write cut short by a crash left its temporary file: this run owns the file now.
   RemoveStaleTemporaryFiles(folder, [](std::string_view name) { return name == kFileName; });
@@ -171,8 +233,13 @@ Settings LoadSettings(const std::string& folder) {
   // the game never shows another file's lines in its complaints.
   std::optional<std::string> text = ReadBoundedFile(path, kMaxSettingsBytes, &why, ReadRules{.refuse_links = true});
   if (!text) {
-    if (why != kFileIsMissing)
-      std::cerr << "miltea: " << path << " cannot be read: " << why << "; the defaults are used\n";
+    if (why != kFileIsMissing) {
+      // The player's keys and volumes may be in it: a change in this run must
+      // not put the defaults in their place.
+      std::cerr << "miltea: " << path << " cannot be read: " << why
+                << "; the defaults are used and the file is left as it is\n";
+      if (may_write != nullptr) *may_write = false;
+    }
     return Settings{};
   }
   std::vector<std::string> problems;
@@ -181,7 +248,7 @@ Settings LoadSettings(const std::string& folder) {
   return s;
 }
 
-bool SaveSettings(const std::string& folder, const Settings& settings, std::string* why) {
+bool SaveSettings(const std::string& folder, const Settings& before, const Settings& after, std::string* why) {
   auto fail = [why](std::string reason) {
     if (why != nullptr) *why = std::move(reason);
     return false;
@@ -191,7 +258,20 @@ bool SaveSettings(const std::string& folder, const Settings& settings, std::stri
   if (std::string odd = NotAFileToReplace(path); !odd.empty())
     return fail(Quoted(path) + " is left as it is: " + odd);
   std::string reason;
-  if (!MakeFolders(folder, &reason) || !ReplaceFile(path, FormatSettings(settings), &reason)) return fail(reason);
+  if (!MakeFolders(folder, &reason)) return fail(reason);
+  // Read afresh: another game sharing the folder may have changed a line
+  // since, and the player's comments and lines stay as they wrote them.
+  std::optional<std::string> text = ReadBoundedFile(path, kMaxSettingsBytes, &reason, ReadRules{.refuse_links = true});
+  std::string changed;
+  if (text) {
+    changed = ChangeSettingsText(*text, before, after);
+    if (changed == *text) return true;
+  } else if (reason == kFileIsMissing) {
+    changed = FormatSettings(after);
+  } else {
+    return fail("\"" + path + "\" cannot be read, so it is left as it is: " + reason);
+  }
+  if (!ReplaceFile(path, changed, &reason)) return fail(reason);
   return true;
 }
 

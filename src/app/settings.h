@@ -34,12 +34,23 @@ Settings ParseSettings(const std::string& text, std::vector<std::string>* proble
 // The file's text, every setting with a comment saying what it does.
 std::string FormatSettings(const Settings& settings);
 
+// The file's text with the lines of the settings that differ between
+// `before` and `after` given their new values (the last line of each name;
+// a name with no line gets one at the end). Every other byte stays:
+// comments, lines the game does not understand, the order, the line ends.
+std::string ChangeSettingsText(const std::string& text, const Settings& before, const Settings& after);
+
 // settings.conf in `folder`: a missing file gives the defaults; problems are
-// printed on stderr.
-Settings LoadSettings(const std::string& folder);
-// Writes settings.conf in `folder` (made when missing) through a temporary
-// file, so a failed write leaves the old settings. False with *why on failure.
-bool SaveSettings(const std::string& folder, const Settings& settings, std::string* why);
+// printed on stderr. A file that is there but cannot be read gives the
+// defaults too, with *may_write false: it holds the player's settings, and
+// this run must not write over it.
+Settings LoadSettings(const std::string& folder, bool* may_write = nullptr);
+// Writes the settings that differ between `before` (what the file held, as
+// this run last read or wrote it) and `after` into settings.conf in `folder`,
+// read afresh, through a temporary file, so a failed write leaves the old
+// settings; a missing file (or folder) is made with every setting. A file
+// that cannot be read is never written over. False with *why on failure.
+bool SaveSettings(const std::string& folder, const Settings& before, const Settings& after, std::string* why);
 
 // One step of F9/F10: down by 20 points (up when `up`), stopping at 0 and
 // at 100: a step past the end never jumps to the other end.

@@ -81,7 +81,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.ticks < 0) Usage("--ticks N is required");
   if ((o.frame_every || !o.frame_at.empty()) && o.frames_dir.empty())
     Usage("--frame-every and --frame-at need --frames DIR");
-  if (!o.trace_file.empty() && !o.keys_file.empty() && miltea::SameFile(o.trace_file, o.keys_file))
+  if (!o.trace_file.empty() && o.trace_file != "-" && !o.keys_file.empty() &&
+      miltea::SameFile(o.trace_file, o.keys_file))
     Usage("--trace and --keys name the same file");
   return o;
 }
@@ -122,17 +123,33 @@ int main(int argc, char** argv) {
   if (!options.frames_dir.empty()) {
     std::string why;
     if (!miltea::MakeFolders(options.frames_dir, &why)) Usage("cannot make the frames folder: " + why);
+    // The frames go into the folder named, never through a link elsewhere.
+    if (std::string odd = miltea::NotAFolderOfItsOwn(options.frames_dir); !odd.empty())
+      Usage("the frames folder \"" + options.frames_dir + "\" cannot be used: " + odd);
     miltea::RemoveStaleTemporaryFiles(options.frames_dir, IsFrameName);
   }
 
-  miltea::FileReplacement trace;
-  if (!options.trace_file.empty()) {
+  // A trace is a file replaced whole at the end, or a stream (--trace -, a
+  // pipe, a terminal, /dev/null) written as it goes. A link, a folder or any
+  // other thing at the name is refused: replacing it would put a file in the
+  // place of a device for the whole machine, or of whatever a link stands for.
+  miltea::FileReplacement trace_file;
+  miltea::StreamOutput trace_stream;
+  const std::string& trace_name = options.trace_file;
+  if (!trace_name.empty()) {
     std::string why;
-    miltea::RemoveStaleTemporaryFiles(miltea::FolderOfPath(options.trace_file), [&](std::string_view name) {
-      return name == miltea::FileNameOfPath(options.trace_file);
-    });
-    if (!trace.Begin(options.trace_file, &why)) Usage("cannot write the trace file: " + why);
+    if (trace_name == "-" || miltea::IsStream(trace_name)) {
+      if (!trace_stream.Open(trace_name, &why)) Usage("cannot write the trace to \"" + trace_name + "\": " + why);
+    } else if (std::string odd = miltea::NotAFileToReplace(trace_name); !odd.empty()) {
+      Usage("cannot write the trace file \"" + trace_name + "\": " + odd + " (--trace - writes it to stdout)");
+    } else {
+      miltea::RemoveStaleTemporaryFiles(miltea::FolderOfPath(trace_name), [&](std::string_view name) {
+        return name == miltea::FileNameOfPath(trace_name);
+      });
+      if (!trace_file.Begin(trace_name, &why)) Usage("cannot write the trace file: " + why);
+    }
   }
+  const bool tracing = trace_file.Open() || trace_stream.IsOpen();
 
   std::uint64_t seed = options.seed.value_or(keys.seed.value_or(1));
   try {
@@ -140,7 +157,8 @@ int main(int argc, char** argv) {
     std::string why;
     for (std::int64_t t = 1; t <= options.ticks; ++t) {
       sim.Advance();
-      if (trace.Open() && !trace.Write(sim.TraceLine() + '\n', &why)) {
+      if (tracing && !(trace_stream.IsOpen() ? trace_stream.Write(sim.TraceLine() + '\n', &why)
+                                              : trace_file.Write(sim.TraceLine() + '\n', &why))) {
         std::cerr << "miltea-sim: writing the trace failed: " << why << "\n";
         return 1;
       }
@@ -150,13 +168,17 @@ int main(int argc, char** argv) {
       if (frame) {
         char name[32];
         std::snprintf(name, sizeof name, "/%06lld.png", static_cast<long long>(t));
+        if (std::string odd = miltea::NotAFileToReplace(options.frames_dir + name); !odd.empty()) {
+          std::cerr << "miltea-sim: cannot write " << options.frames_dir << name << ": " << odd << "\n";
+          return 2;
+        }
         if (!miltea::WritePng(options.frames_dir + name, sim.game().Form1.Image1.picture, &why)) {
           std::cerr << "miltea-sim: cannot write " << options.frames_dir << name << ": " << why << "\n";
           return 1;
         }
       }
     }
-    if (trace.Open() && !trace.Finish(&why)) {
+    if (tracing && !(trace_stream.IsOpen() ? trace_stream.Finish(&why) : trace_file.Finish(&why))) {
       std::cerr << "miltea-sim: writing the trace failed: " << why << "\n";
       return 1;
     }

@@ -17,7 +17,9 @@ Options:
   --keys FILE        the keys held, from a key file (below)
   --seed N           the random generator's seed (over the file's seed line;
                      default 1)
-  --trace FILE       one JSON object per tick (below)
+  --trace FILE       one JSON object per tick (below); - for stdout, or a
+                     pipe or device named (written as it goes); a link is
+                     refused
   --frames DIR       write the screen as DIR/NNNNNN.png after every tick, or
                      only as --frame-every K and --frame-at T1,T2,... say
   --lang ja|en       the game's language: its words and its message file
@@ -28,7 +30,7 @@ Options:
 Key file: lines "TICK KEYS": from that tick on those keys are held. KEYS is
 "-" for none or names joined by "+": LEFT RIGHT UP DOWN Z X SPACE, and J0..J9
 for the joystick's inputs (J0 up, J1 down, J2 left, J3 right, J4..J9 buttons
-1..6). Ticks increase. "seed N" may come before the first tick line; "#"
+1..6). Ticks increase, from 1 to 2147483647. "seed N" may come before the first tick line; "#"
 starts a comment. miltea --record FILE writes such a file from a session in
 the window.
 

@@ -14,7 +14,8 @@
 // link, is flushed to the disk and then takes the target's name. A write that
 // fails at any point leaves the old file as it was and no temporary file; one
 // cut short by a crash leaves a temporary file that RemoveStaleTemporaryFiles
-// clears on the next start. No target is ever truncated in place.
+// clears on the next start. No target is ever truncated in place. Output the
+// caller wants to see go by (a trace to a pipe) is a StreamOutput instead.
 #pragma once
 
 #include <cstddef>
@@ -101,6 +102,42 @@ class FileReplacement {
   bool in_place_ = false;
 };
 
+// Output that is not kept as a file but goes by as a stream: the standard
+// output, or a pipe or character device the caller named (a FIFO,
+// /dev/stdout when it is a pipe or a terminal, /dev/null). The bytes are
+// written straight through to it; nothing is made, replaced or removed.
+class StreamOutput {
+ public:
+  StreamOutput() = default;
+  ~StreamOutput();
+  StreamOutput(const StreamOutput&) = delete;
+  StreamOutput& operator=(const StreamOutput&) = delete;
+
+  // "-" is the standard output. False with the reason when the name leads to
+  // anything but a pipe or a character device.
+  bool Open(const std::string& path, std::string* why);
+  // Adds bytes; kept in memory up to a few dozen kilobytes at a time.
+  bool Write(std::string_view bytes, std::string* why);
+  // Hands on what Write kept in memory and lets the stream go.
+  bool Finish(std::string* why);
+
+  bool IsOpen() const { return handle_ != -1; }
+
+ private:
+  bool Flush(std::string* why);
+  void Close();
+
+  std::string path_;
+  std::intptr_t handle_ = -1;
+  bool owned_ = false;
+  std::string pending_;
+};
+
+// Whether `path` leads, through any links, to a pipe or a character device:
+// a name for a StreamOutput rather than a file to replace. On Windows only
+// names in the device namespace (\\.\pipe\NAME, \\.\NUL) are.
+bool IsStream(const std::string& path);
+
 // The whole of `bytes` as the file at `path`, through a FileReplacement; a
 // stop signal lets it finish.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why);
@@ -128,6 +165,11 @@ bool MakeFolders(const std::string& folder, std::string* why);
 // writes may not be there ("it is a symbolic link", "it is a folder, not a
 // file").
 std::string NotAFileToReplace(const std::string& path);
+
+// "" when `folder` is a folder itself, not a link to one; else why a folder
+// the program writes into may not be there ("it is a symbolic link, not a
+// folder", "it is not a folder").
+std::string NotAFolderOfItsOwn(const std::string& folder);
 
 // Whether the two names lead to the same file (both existing), however they
 // are spelled.

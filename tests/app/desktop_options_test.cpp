@@ -272,12 +272,12 @@ TEST_F(FolderTest, SettingsSavedAreLoadedAgainAndAMissingFileIsTheDefaults) {
   s.music_volume = 20;
   s.scale = 4;
   std::string why;
-  ASSERT_TRUE(SaveSettings(folder, s, &why)) << why;
+  ASSERT_TRUE(SaveSettings(folder, Settings{}, s, &why)) << why;
   EXPECT_EQ(LoadSettings(folder), s);
   EXPECT_FALSE(fs::exists(folder + "/settings.conf.tmp"));
 
   std::ofstream(root_ + "/file") << "x";  // a file where the folder should be
-  EXPECT_FALSE(SaveSettings(root_ + "/file/miltea", s, &why));
+  EXPECT_FALSE(SaveSettings(root_ + "/file/miltea", Settings{}, s, &why));
   EXPECT_FALSE(why.empty());
 }
 
@@ -301,11 +301,88 @@ TEST_F(FolderTest, ASettingsFileThatIsNoFileOrFarTooLongIsTheDefaultsWithOneLine
     fs::create_directories(folder);
     c.make();
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(LoadSettings(folder), Settings{});
+    bool may_write = true;
+    EXPECT_EQ(LoadSettings(folder, &may_write), Settings{});
     std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_NE(said.find("the defaults are used and the file is left as it is"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(may_write) << "the player's settings may be in it";
+    // Nor is it written over by a write read afresh.
+    Settings changed;
+    changed.music_volume = 0;
+    std::string why;
+    const auto size = fs::is_regular_file(path) ? fs::file_size(path) : 0;
+    EXPECT_FALSE(SaveSettings(folder, Settings{}, changed, &why));
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    EXPECT_EQ(fs::is_regular_file(path) ? fs::file_size(path) : 0, size);
   }
+}
+
+// A write changes the lines of the settings that changed and keeps every
+// other byte the player wrote: comments, typos, order, line ends.
+TEST(SettingsTest, AWriteChangesOnlyTheLinesOfTheSettingsThatChanged) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::function<void(Settings&)> change;
+    std::string written;
+  } cases[] = {
+      {"a comment after the value and a typo stay",
+       "# mine\nmusci_volume = 10\nmusic_volume = 100   # loud\n\nscale = 2\n",
+       [](Settings& s) { s.music_volume = 40; },
+       "# mine\nmusci_volume = 10\nmusic_volume = 40   # loud\n\nscale = 2\n"},
+      {"the last line of a name is the one changed", "effect_volume = 20\neffect_volume = 100\n",
+       [](Settings& s) { s.effect_volume = 60; }, "effect_volume = 20\neffect_volume = 60\n"},
+      {"a setting with no line gets one at the end, after a last line with no newline", "scale = 0",
+       [](Settings& s) { s.fullscreen = true; }, "scale = 0\nfullscreen = yes\n"},
+      {"CR LF stays", "language = en\r\nscale = 1\r\n", [](Settings& s) { s.pause_on_focus_loss = true; },
+       "language = en\r\nscale = 1\r\npause_on_focus_loss = yes\r\n"},
+      {"an empty value", "language=ja # mine\n", [](Settings& s) { s.language.reset(); }, "language= # mine\n"},
+      {"a key binding", "key_jump = Z\n",
+       [](Settings& s) { s.bindings.keys[static_cast<int>(GameKey::kJump)] = {"C", "Space"}; },
+       "key_jump = C Space\n"},
+      {"nothing changed: nothing moves", "  music_volume=100#x\ngarbage\n", [](Settings&) {},
+       "  music_volume=100#x\ngarbage\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Settings before = ParseSettings(c.text, nullptr);
+    Settings after = before;
+    c.change(after);
+    EXPECT_EQ(ChangeSettingsText(c.text, before, after), c.written);
+    EXPECT_EQ(ParseSettings(c.written, nullptr), after);
+  }
+}
+
+// Two games sharing a config folder each write the setting they changed,
+// on the file as the other left it.
+TEST_F(FolderTest, TwoGamesSharingTheSettingsKeepEachOthersChanges) {
+  const std::string folder = root_ + "/config", path = folder + "/settings.conf";
+  fs::create_directories(folder);
+  const std::string mine = "# the player's own\nmusic_volume = 100\neffect_volume = 100\ncolour = blue\n";
+  std::ofstream(path) << mine;
+  ::testing::internal::CaptureStderr();
+  const Settings a_read = LoadSettings(folder), b_read = LoadSettings(folder);
+  ::testing::internal::GetCapturedStderr();
+  Settings a = a_read, b = b_read;
+  a.music_volume = 0;
+  std::string why;
+  ASSERT_TRUE(SaveSettings(folder, a_read, a, &why)) << why;
+  b.effect_volume = 0;
+  ASSERT_TRUE(SaveSettings(folder, b_read, b, &why)) << why;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "# the player's own\nmusic_volume = 0\neffect_volume = 0\ncolour = blue\n");
+  // A set back to what it read: written too, as this run last wrote it.
+  Settings again = a;
+  again.music_volume = 100;
+  ASSERT_TRUE(SaveSettings(folder, a, again, &why)) << why;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadSettings(folder).music_volume, 100);
+  EXPECT_EQ(LoadSettings(folder).effect_volume, 0);
+  ::testing::internal::GetCapturedStderr();
 }
 
 TEST(SettingsTest, KeysAndPadButtonsAreReadByNameAndABadNameCostsOnlyItsLine) {

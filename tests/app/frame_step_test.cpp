@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <map>
 
 #include "app/frame_step.h"
@@ -168,6 +170,33 @@ TEST_F(FrameStepTest, WithNoUsableHomeTheSettingsAndScreenshotsSayWhyOnceAndNoth
   EXPECT_EQ(listing(), before) << "nothing written in the working folder";
 }
 
+// A settings file the game could not read at the start holds the player's
+// keys and volumes: a volume stepped in that run writes nothing over it.
+TEST_F(FrameStepTest, ASettingsFileThatCouldNotBeReadIsNeverWrittenOver) {
+  PlayerFolders player;
+  player.config = data.path() + "/config";
+  std::filesystem::create_directory(player.config);
+  const std::string path = player.config + "/settings.conf";
+  const std::string long_file = "music_volume = 20\nkey_jump = C\n" + std::string(70000, '#') + "\n";
+  { std::ofstream(path) << long_file; }
+  ::testing::internal::CaptureStderr();
+  bool may_write = true;
+  Settings settings = LoadSettings(player.config, &may_write);
+  FrameStep loop(game, window, settings, player);
+  if (!may_write) loop.LeaveSettingsFileAlone();
+  window.arriving.emplace(3500, [](WindowRequests& r) { r.music_steps = -1; });
+  window.arriving.emplace(3600, [](WindowRequests& r) { r.toggle_fullscreen = true; });
+  while (window.now < 4000) loop.Step(true);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "said once: " << said;
+  EXPECT_NE(said.find("the file is left as it is"), std::string::npos) << said;
+  EXPECT_EQ(window.music, 80) << "the volume still steps";
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), long_file);
+}
+
 TEST_F(FrameStepTest, EscAsksBeforeQuittingAndNoTickRunsWhileItAsks) {
   FrameStep loop = Loop();
   window.arriving.emplace(4000, [](WindowRequests& r) { r.escape = true; });
@@ -243,6 +272,38 @@ TEST_F(FrameStepTest, AtAReplaysEndThePlayerPlaysOnAndARecordingThatWentAnotherW
     EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
     EXPECT_TRUE(window.KeyDown(VK_X)) << "the keyboard again";
     EXPECT_EQ(window.title_note, "リプレイ終了");
+  }
+}
+
+// A recording's end past any tick a game reaches would keep the keys from
+// the player for ever: the file is refused, naming the line.
+TEST(RecordedEndTest, AnEndPastTheLastTickAKeyFileCanNameIsRefused) {
+  const std::string keys = "seed 3\n1 -\n";
+  struct Case {
+    const char* end;
+    std::int64_t tick;  // 0: refused
+  } cases[] = {
+      {"# ended after tick 2147483647, state 00000000000000ff\n", 2147483647},
+      {"# ended after tick 2147483648, state 00000000000000ff\n", 0},
+      {"# ended after tick 999999999999999999, state 00000000000000ff\n", 0},
+      {"# ended after tick 99999999999999999999999, state 00000000000000ff\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    if (c.tick != 0) {
+      std::optional<RecordedEnd> end = FindEndOfRecording(keys + c.end);
+      ASSERT_TRUE(end.has_value());
+      EXPECT_EQ(end->last_tick, c.tick);
+      EXPECT_EQ(end->digest, 0xffu);
+      continue;
+    }
+    try {
+      FindEndOfRecording(keys + c.end);
+      ADD_FAILURE() << "accepted";
+    } catch (const KeyScriptError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("line 3: the recording ends after tick ", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find("past the last tick a key file can name (2147483647)"), std::string::npos);
+    }
   }
 }
 

@@ -16,6 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 HeldKeys Keys(std::vector<int> vks, std::vector<int> joy = {}) {
   HeldKeys k;
   k.virtual_keys = std::move(vks);
@@ -48,6 +55,55 @@ TEST(KeyRecordingTest, TheFileReadsBackAsTheKeysOfEveryTick) {
   EXPECT_NE(text.str().find(EndOfRecording(8, StateDigest(sim.game()))), std::string::npos);
   EXPECT_EQ(KeyNames(ticks[0]), "-");
   EXPECT_EQ(KeyNames(ticks[4]), "RIGHT+J5");
+}
+
+// A mistyped --record must not turn a save or a note into a key file: only
+// a missing name or an earlier key file is taken.
+TEST(KeyRecordingTest, ARecordingReplacesOnlyAKeyFile) {
+  testing::DataDir dir;
+  {
+    Simulator writer(KeyScript{}, 1);
+    std::string why;
+    ASSERT_TRUE(WriteSaveFile(writer.game(), 0, &why)) << why;
+  }
+  dir.Write("old.keys", "# keys recorded by miltea\nseed 4\n1 -\n7 Z\n# ended after tick 9, state 0000000000000001\n");
+  dir.Write("notes.txt", "music_volume = 0\n");
+  dir.Write("empty.keys", "");
+  fs::create_directory("folder");
+  struct Case {
+    const char* name;
+    const char* refused;  // "" when the recording may take the name
+  } cases[] = {
+      {"new.keys", ""},
+      {"old.keys", ""},
+      {"empty.keys", ""},
+      {"wbn0.usr", "it is not a key file (line 1: "},
+      {"notes.txt", "it is not a key file (line 1: "},
+      {"folder", "it is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.path() + "/" + c.name;
+    const bool existed = fs::exists(path);
+    const std::string before = existed && fs::is_regular_file(path) ? Read(path) : "";
+    EXPECT_EQ(NotAKeyFileToReplace(path).rfind(c.refused, 0), 0u) << NotAKeyFileToReplace(path);
+    KeyRecorder recorder;
+    std::string why;
+    const bool opened = recorder.Open(path, &why);
+    EXPECT_EQ(opened, *c.refused == '\0') << why;
+    if (opened) {
+      Simulator sim(KeyScript{}, 1);
+      recorder.Seed(1);
+      ASSERT_TRUE(recorder.Finish(1, sim.game()));
+      EXPECT_NO_THROW(KeyScript::Parse(Read(path)));
+    } else {
+      EXPECT_EQ(why, "cannot create the key file \"" + path + "\": " + NotAKeyFileToReplace(path));
+      EXPECT_EQ(fs::exists(path), existed);
+      if (fs::is_regular_file(path)) {
+        EXPECT_EQ(Read(path), before) << "left as it was";
+      }
+    }
+  }
 }
 
 TEST(KeyRecordingTest, TheStateDigestSeesEveryField) {

@@ -146,7 +146,7 @@ TEST_F(FilesTest, ASettingsFileThatIsALinkIsNeitherReadNorWrittenThrough) {
   EXPECT_EQ(said.find("root-only"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   std::string why;
-  EXPECT_FALSE(SaveSettings(config, Settings{}, &why));
+  EXPECT_FALSE(SaveSettings(config, Settings{}, Settings{}, &why));
   EXPECT_NE(why.find("is left as it is: it is a symbolic link"), std::string::npos) << why;
   EXPECT_EQ(Slurp(At("secret")), "\x1b]0;owned\x07 scale = 3\nroot-only line\n");
   EXPECT_TRUE(fs::is_symlink(config + "/settings.conf"));

@@ -41,6 +41,10 @@ TEST(KeyScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"1 Z++X\n", "unknown key \"\""},
       {"abc Z\n", "line 1: \"abc\" is not a tick number"},
       {"0 Z\n", "not a tick number"},
+      // Past any tick a game reaches: a replay would never hand the keyboard back.
+      {"1 -\n999999999999999999 Z\n", "line 2: \"999999999999999999\" is not a tick number from 1 to 2147483647"},
+      {"2147483648 Z\n", "is not a tick number from 1 to 2147483647"},
+      {"99999999999999999999 Z\n", "is not a tick number from 1 to 2147483647"},
       {"1\n", "has no keys"},
       {"1 Z X\n", "unexpected \"X\""},
       {"seed -1\n", "seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
@@ -66,6 +70,7 @@ TEST(KeyScriptTest, AnyLineEndTheLargestSeedAndAKeyNamedOverAndOver) {
     EXPECT_TRUE(s.At(2).Holds(VK_Z));
     EXPECT_FALSE(s.At(1).Holds(VK_Z));
   }
+  EXPECT_EQ(KeyScript::Parse("2147483647 Z\n").LastTick(), 2147483647) << "the last tick a file can name";
   // A key named a million times is held once: asking about it takes a step,
   // not a million.
   std::string line = "1 X";

@@ -172,7 +172,7 @@ TEST_F(CrashSafeSaveTest, StopSignalsWhileSavingLeaveAWholeSaveAndNoTemporaryFil
       for (;;) {
         WriteSaveFile(g, 0, nullptr);
         settings.scale = (settings.scale + 1) % 4;
-        SaveSettings(config, settings, nullptr);
+        SaveSettings(config, Settings{}, settings, nullptr);
         WritePng(pictures + "/shot.png", screen, nullptr);
       }
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <random>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "app/simulator.h"
 #include "save/write_save_file.h"
@@ -103,6 +105,110 @@ TEST(SimCliTest, BadOptionsAndKeyFilesExitWithStatusTwoAndOneLine) {
     EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.args << " -> " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A trace to a stream goes by as it is written; the name keeps what it was.
+TEST(SimCliTest, ATraceToAStreamIsWrittenThroughAndTheStreamStaysWhatItWas) {
+  DataDir data;
+  ASSERT_EQ(Sim("--ticks 4 --trace file.jsonl").status, 0);
+  const std::string trace = ReadAll("file.jsonl");
+  ASSERT_EQ(std::count(trace.begin(), trace.end(), '\n'), 4);
+
+  SimRun r = Sim("--ticks 4 --trace - >dash.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadAll("dash.txt"), trace);
+  r = Sim("--ticks 4 --trace /dev/stdout | cat >piped.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadAll("piped.txt"), trace) << r.err;
+
+  ASSERT_EQ(::mkfifo("fifo", 0644), 0);
+  std::string from_fifo;
+  std::thread reader([&] { from_fifo = ReadAll("fifo"); });
+  r = Sim("--ticks 4 --trace fifo");
+  reader.join();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(from_fifo, trace);
+  struct stat st;
+  ASSERT_EQ(::lstat("fifo", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is still a pipe";
+
+  // A device node of this folder's own where root may make one (replacing
+  // it harms nothing), else the machine's /dev/null.
+  std::string null_device = data.path() + "/null";
+  if (::mknod(null_device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) null_device = "/dev/null";
+  r = Sim("--ticks 2 --trace " + null_device);
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(::lstat(null_device.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode)) << null_device << " is still a device";
+}
+
+// A link or anything but a file at the trace's name, or at the frames' folder
+// or a frame's name, is refused before anything runs: a run never puts a
+// file in the place of a link or of another thing.
+TEST(SimCliTest, ALinkOrAnythingButAFileAtAnOutputsNameIsRefusedAndStays) {
+  DataDir data;
+  data.Write("kept.txt", "the player's own\n");
+  std::filesystem::create_symlink("kept.txt", "link.jsonl");
+  std::filesystem::create_directory("folder.jsonl");
+  std::filesystem::create_directory("frames");
+  std::filesystem::create_directory_symlink("frames", "frames-link");
+  std::filesystem::create_directory("shots");
+  std::filesystem::create_symlink("../kept.txt", "shots/000002.png");
+  struct Case {
+    const char* args;
+    const char* said;
+  } cases[] = {
+      {"--trace link.jsonl",
+       "cannot write the trace file \"link.jsonl\": it is a symbolic link, not a file (--trace - writes it to stdout)"},
+      {"--trace folder.jsonl", "cannot write the trace file \"folder.jsonl\": it is a folder, not a file"},
+      {"--frames frames-link", "the frames folder \"frames-link\" cannot be used: it is a symbolic link, not a folder"},
+      {"--frames frames-link/", "the frames folder \"frames-link/\" cannot be used: it is a symbolic link"},
+      {"--frames kept.txt", "cannot make the frames folder"},
+      {"--frames shots --trace t.jsonl", "cannot write shots/000002.png: it is a symbolic link, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    SimRun r = Sim(std::string("--ticks 3 ") + c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(std::filesystem::is_symlink("link.jsonl"));
+    EXPECT_TRUE(std::filesystem::is_symlink("frames-link"));
+    EXPECT_TRUE(std::filesystem::is_symlink("shots/000002.png"));
+    EXPECT_TRUE(std::filesystem::is_directory("folder.jsonl"));
+    EXPECT_EQ(ReadAll("kept.txt"), "the player's own\n");
+    EXPECT_TRUE(std::filesystem::is_empty("frames"));
+    EXPECT_FALSE(std::filesystem::exists("t.jsonl")) << "the trace of a run cut short is dropped";
+  }
+}
+
+// The check of a build against another must compare real traces: one that
+// writes none, or too few lines, fails it.
+TEST(SimCliTest, TheDeterminismCheckComparesWholeTracesAndFailsOnAnEmptyOne) {
+  DataDir data;
+  data.Write("play.keys", "1 -\n3 Z\n");
+  data.Write("silent-sim", "#!/bin/sh\nexit 0\n");
+  data.Write("short-sim", "#!/bin/sh\n\"" + std::string(MILTEA_SIM) +
+                              "\" \"$@\"\nfor a; do [ \"$p\" = --trace ] && : >\"$a\"; p=$a; done\n");
+  ::chmod("silent-sim", 0755);
+  ::chmod("short-sim", 0755);
+  const std::string script = std::string("bash ") + MILTEA_SOURCE_DIR + "/tests/reliability/determinism.sh " +
+                             data.path() + " play.keys 5 ";
+  auto run = [&](const std::string& sims) {
+    int raw = std::system((script + sims + " >check.txt 2>&1").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  EXPECT_EQ(run(std::string(MILTEA_SIM) + " " + MILTEA_SIM), 0) << ReadAll("check.txt");
+  EXPECT_NE(ReadAll("check.txt").find("all 3 traces identical"), std::string::npos) << ReadAll("check.txt");
+  EXPECT_NE(run(data.path() + "/silent-sim"), 0) << ReadAll("check.txt");
+  EXPECT_NE(run(std::string(MILTEA_SIM) + " " + data.path() + "/short-sim"), 0) << ReadAll("check.txt");
 }
 
 TEST(SimCliTest, TheSavesStayInTheDataFolderOrTheOneNamed) {

@@ -89,6 +89,23 @@ TEST(DesktopTest, WithoutADisplayTheGameSaysSoAndEnds) {
   status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + home.Env() + MILTEA_GAME + " --record " + keys + " 2>" + err);
   EXPECT_EQ(status, 2);
   EXPECT_EQ(Read(err), "miltea: cannot create the key file \"" + keys + "\": there is no such folder\n");
+  // Nor does a recording take the place of a save.
+  const std::string save = home.path() + "/wbn0.usr", save_bytes(239, '\x03');
+  std::ofstream(save, std::ios::binary) << save_bytes;
+  status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + home.Env() + MILTEA_GAME + " --record " + save + " 2>" + err);
+  EXPECT_EQ(status, 2);
+  const std::string said = Read(err);
+  EXPECT_EQ(said.rfind("miltea: cannot create the key file \"" + save + "\": it is not a key file (line 1: ", 0), 0u)
+      << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(Read(save), save_bytes);
+  // A recording whose end no game reaches would never give the keyboard back.
+  const std::string endless = home.path() + "/endless.keys";
+  std::ofstream(endless) << "seed 1\n1 -\n# ended after tick 999999999999999999, state 0000000000000000\n";
+  status = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + home.Env() + MILTEA_GAME + " --play " + endless + " 2>" + err);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(Read(err), "miltea: " + endless + ": line 3: the recording ends after tick 999999999999999999, past the "
+                       "last tick a key file can name (2147483647)\n");
   EXPECT_EQ(Shell(std::string(MILTEA_GAME) + " --help >/dev/null"), 0);
   EXPECT_EQ(Shell(std::string(MILTEA_SIM) + " --help | grep -q SpecialState"), 0);
 }

@@ -67,8 +67,8 @@ KeyScript KeyScript::Parse(const std::string& text) {
     }
 
     Change change;
-    if (!ParseNumber(first, change.tick) || change.tick < 1)
-      fail("\"" + Excerpt(first) + "\" is not a tick number (1 or more)");
+    if (!ParseNumber(first, change.tick) || change.tick < 1 || change.tick > kLastTick)
+      fail("\"" + Excerpt(first) + "\" is not a tick number from 1 to " + std::to_string(kLastTick));
     if (!script.changes_.empty() && change.tick <= script.changes_.back().tick)
       fail("tick " + Excerpt(first) + " does not come after tick " + std::to_string(script.changes_.back().tick));
     if (second.empty()) fail("tick " + Excerpt(first) + " has no keys (write - for none)");

@@ -12,6 +12,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,12 @@ class KeyScript {
   // throws KeyScriptError with the file's name and the problem.
   static KeyScript Load(const std::string& path);
   static constexpr std::size_t kMaxKeyFileBytes = std::size_t{64} << 20;
+  // The last tick a key file can name. The window counts its ticks in 64
+  // bits, but the browser page hands a replay's count of ticks on as a 32-bit
+  // int, and no session comes near it: at the fastest the game ticks (25 ms,
+  // Tab held throughout) it is 621 days of play. A tick past it is no tick a
+  // game reached, and a replay waiting for it would never give the keyboard back.
+  static constexpr std::int64_t kLastTick = std::numeric_limits<std::int32_t>::max();
 
   std::optional<std::uint64_t> seed;
   // Keys held on this tick (nothing before the first line).

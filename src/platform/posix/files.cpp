@@ -332,6 +332,87 @@ std::string NotAFileToReplace(const std::string& path) {
   return KindOf(st.st_mode);
 }
 
+std::string NotAFolderOfItsOwn(const std::string& folder) {
+  // A slash at the end would have lstat follow a link to a folder.
+  std::string name = folder.empty() ? "." : folder;
+  while (name.size() > 1 && name.back() == '/') name.pop_back();
+  struct stat st;
+  if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? "there is no such folder" : ErrnoText();
+  if (S_ISLNK(st.st_mode)) return "it is a symbolic link, not a folder";
+  if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+  return "";
+}
+
+StreamOutput::~StreamOutput() {
+  std::string ignored;
+  Flush(&ignored);
+  Close();
+}
+
+void StreamOutput::Close() {
+  if (owned_ && handle_ >= 0) ::close(static_cast<int>(handle_));
+  handle_ = -1;
+  owned_ = false;
+  pending_.clear();
+}
+
+bool StreamOutput::Open(const std::string& path, std::string* why) {
+  Close();
+  path_ = path;
+  if (path == "-") {
+    handle_ = STDOUT_FILENO;
+    return true;
+  }
+  // Without O_CREAT nothing is made, and without O_TRUNC nothing is cut.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (why != nullptr) *why = errno == ENOENT ? kFileIsMissing : ErrnoText();
+    return false;
+  }
+  struct stat st;
+  std::string problem = ::fstat(fd, &st) != 0                       ? "it cannot be examined: " + ErrnoText()
+                        : S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) ? ""
+                        : S_ISREG(st.st_mode)                          ? "it is a file, not a pipe or a device"
+                                                                       : KindOf(st.st_mode);
+  if (!problem.empty()) {
+    ::close(fd);
+    if (why != nullptr) *why = problem;
+    return false;
+  }
+  handle_ = fd;
+  owned_ = true;
+  return true;
+}
+
+bool StreamOutput::Flush(std::string* why) {
+  if (pending_.empty() || handle_ < 0) return true;
+  bool ok = WriteAll(static_cast<int>(handle_), pending_.data(), pending_.size());
+  pending_.clear();
+  if (!ok && why != nullptr) *why = (path_ == "-" ? std::string("the standard output") : Quoted(path_)) +
+                                    " cannot be written: " + ErrnoText();
+  return ok;
+}
+
+bool StreamOutput::Write(std::string_view bytes, std::string* why) {
+  if (handle_ < 0) {
+    if (why != nullptr) *why = "nothing is open to write to";
+    return false;
+  }
+  pending_.append(bytes);
+  return pending_.size() < kWriteChunk || Flush(why);
+}
+
+bool StreamOutput::Finish(std::string* why) {
+  bool ok = Flush(why);
+  Close();
+  return ok;
+}
+
+bool IsStream(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode));
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&

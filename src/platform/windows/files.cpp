@@ -375,6 +375,90 @@ std::string NotAFileToReplace(const std::string& path) {
   return KindOfAttributes(attributes);
 }
 
+std::string NotAFolderOfItsOwn(const std::string& folder) {
+  DWORD attributes = GetFileAttributesW(Widen(folder.empty() ? "." : folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = GetLastError();
+    return IsMissing(error) ? "there is no such folder" : ErrorText(error);
+  }
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return "it is a symbolic link, not a folder";
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return "it is not a folder";
+  return "";
+}
+
+StreamOutput::~StreamOutput() {
+  std::string ignored;
+  Flush(&ignored);
+  Close();
+}
+
+void StreamOutput::Close() {
+  if (owned_ && handle_ != -1) CloseHandle(AsHandle(handle_));
+  handle_ = -1;
+  owned_ = false;
+  pending_.clear();
+}
+
+bool StreamOutput::Open(const std::string& path, std::string* why) {
+  Close();
+  path_ = path;
+  auto refuse = [why](std::string reason) {
+    if (why != nullptr) *why = std::move(reason);
+    return false;
+  };
+  HANDLE out = INVALID_HANDLE_VALUE;
+  if (path == "-") {
+    out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out == INVALID_HANDLE_VALUE || out == nullptr) return refuse("there is no standard output");
+    // Written with WriteFile, not through the C library: no line end is changed.
+    handle_ = reinterpret_cast<std::intptr_t>(out);
+    return true;
+  }
+  out = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (out == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    return refuse(IsMissing(error) ? kFileIsMissing : ErrorText(error));
+  }
+  DWORD type = GetFileType(out);
+  if (type != FILE_TYPE_PIPE && type != FILE_TYPE_CHAR) {
+    CloseHandle(out);
+    return refuse(type == FILE_TYPE_DISK ? "it is a file, not a pipe or a device" : "it is not a pipe or a device");
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(out);
+  owned_ = true;
+  return true;
+}
+
+bool StreamOutput::Flush(std::string* why) {
+  if (pending_.empty() || handle_ == -1) return true;
+  bool ok = WriteAll(AsHandle(handle_), pending_.data(), pending_.size());
+  pending_.clear();
+  if (!ok && why != nullptr)
+    *why = (path_ == "-" ? std::string("the standard output") : Quoted(path_)) + " cannot be written: " +
+           LastErrorText();
+  return ok;
+}
+
+bool StreamOutput::Write(std::string_view bytes, std::string* why) {
+  if (handle_ == -1) {
+    if (why != nullptr) *why = "nothing is open to write to";
+    return false;
+  }
+  pending_.append(bytes);
+  return pending_.size() < kWriteChunk || Flush(why);
+}
+
+bool StreamOutput::Finish(std::string* why) {
+  bool ok = Flush(why);
+  Close();
+  return ok;
+}
+
+bool IsStream(const std::string& path) {
+  return path.size() > 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && path[2] == '.' && IsSeparator(path[3]);
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION* info) {
     // No rights asked: only the file's identity is read. Backup semantics

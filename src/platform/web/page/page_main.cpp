@@ -157,7 +157,8 @@ int Start(int argc, char** argv) {
     std::string why;
     if (!MakeFolders(folder, &why)) std::cerr << "miltea: " << why << "\n";
   }
-  Settings settings = replay ? Settings{} : LoadSettings(player.config);
+  bool may_write_settings = true;
+  Settings settings = replay ? Settings{} : LoadSettings(player.config, &may_write_settings);
 
   auto page = std::make_unique<Page>();
   page->platform = std::make_unique<WebPlatform>(replay);
@@ -194,6 +195,7 @@ int Start(int argc, char** argv) {
   }
   platform.TakeSoundLog();  // the players opening at start-up belong to no tick
   page->loop = std::make_unique<FrameStep>(*page->game, platform, settings, player);
+  if (!may_write_settings) page->loop->LeaveSettingsFileAlone();
   if (replay) page->loop->UseScript(&*page->script, std::nullopt);
   page->replay_started_ms = emscripten_get_now();
   g_page = page.release();
