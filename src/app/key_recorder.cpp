@@ -124,7 +124,7 @@ std::string NotAKeyFileToReplace(const std::string& path) {
 bool KeyRecorder::Open(const std::string& path, std::string* why) {
   path_ = path;
   if (std::string problem = NotAKeyFileToReplace(path); !problem.empty()) {
-    if (why != nullptr) *why = "cannot create the key file \"" + path + "\": " + problem;
+    if (why != nullptr) *why = "cannot create the key file " + Quoted(path) + ": " + problem;
     return false;
   }
   const std::string name = FileNameOfPath(path);

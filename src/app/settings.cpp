@@ -236,7 +236,7 @@ Settings LoadSettings(const std::string& folder, bool* may_write) {
     if (why != kFileIsMissing) {
       // The player's keys and volumes may be in it: a change in this run must
       // not put the defaults in their place.
-      std::cerr << "miltea: " << path << " cannot be read: " << why
+      std::cerr << "miltea: " << Quoted(path) << " cannot be read: " << why
                 << "; the defaults are used and the file is left as it is\n";
       if (may_write != nullptr) *may_write = false;
     }
@@ -244,7 +244,7 @@ Settings LoadSettings(const std::string& folder, bool* may_write) {
   }
   std::vector<std::string> problems;
   Settings s = ParseSettings(*text, &problems);
-  for (const std::string& p : problems) std::cerr << "miltea: " << path << ", " << p << "\n";
+  for (const std::string& p : problems) std::cerr << "miltea: " << Quoted(path) << ", " << p << "\n";
   return s;
 }
 
@@ -269,7 +269,7 @@ bool SaveSettings(const std::string& folder, const Settings& before, const Setti
   } else if (reason == kFileIsMissing) {
     changed = FormatSettings(after);
   } else {
-    return fail("\"" + path + "\" cannot be read, so it is left as it is: " + reason);
+    return fail(Quoted(path) + " cannot be read, so it is left as it is: " + reason);
   }
   if (!ReplaceFile(path, changed, &reason)) return fail(reason);
   return true;

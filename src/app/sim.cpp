@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     if (!miltea::MakeFolders(options.frames_dir, &why)) Usage("cannot make the frames folder: " + why);
     // The frames go into the folder named, never through a link elsewhere.
     if (std::string odd = miltea::NotAFolderOfItsOwn(options.frames_dir); !odd.empty())
-      Usage("the frames folder \"" + options.frames_dir + "\" cannot be used: " + odd);
+      Usage("the frames folder " + miltea::Quoted(options.frames_dir) + " cannot be used: " + odd);
     miltea::RemoveStaleTemporaryFiles(options.frames_dir, IsFrameName);
   }
 
@@ -139,9 +139,9 @@ int main(int argc, char** argv) {
   if (!trace_name.empty()) {
     std::string why;
     if (trace_name == "-" || miltea::IsStream(trace_name)) {
-      if (!trace_stream.Open(trace_name, &why)) Usage("cannot write the trace to \"" + trace_name + "\": " + why);
+      if (!trace_stream.Open(trace_name, &why)) Usage("cannot write the trace to " + miltea::Quoted(trace_name) + ": " + why);
     } else if (std::string odd = miltea::NotAFileToReplace(trace_name); !odd.empty()) {
-      Usage("cannot write the trace file \"" + trace_name + "\": " + odd + " (--trace - writes it to stdout)");
+      Usage("cannot write the trace file " + miltea::Quoted(trace_name) + ": " + odd + " (--trace - writes it to stdout)");
     } else {
       miltea::RemoveStaleTemporaryFiles(miltea::FolderOfPath(trace_name), [&](std::string_view name) {
         return name == miltea::FileNameOfPath(trace_name);
