@@ -13,17 +13,6 @@ namespace miltea {
 
 namespace {
 
-bool CannotBeHurt(std::int32_t kind) {
-  return kind == kinds::kGreyGhost || kind == kinds::kBlueGhost || kind == kinds::kStoneBlock ||
-         kind == kinds::kSpikyBall;
-}
-
-// Beaten, these only go back to their waiting place and come again.
-bool ComesBack(std::int32_t kind) {
-  return kind == kinds::kGreyBird || kind == kinds::kBlueBird || kind == kinds::kGreenBird ||
-         kind == kinds::kDandelionPuff || kind == kinds::kFlyingFish;
-}
-
 // Slots first..10 emptied, their projectiles put away with them.
 void EmptySlots(Game& g, int first) {
   for (int s = first; s < kCreatureSlots; ++s) {
@@ -88,7 +77,7 @@ void Game::HitCreature() {
   CreatureSlot& c = Creatures[Cur];
   Step = c.Kind;  // the struck kind, as it was before the blow
   Form1.oto3->Stop();
-  if (!CannotBeHurt(c.Kind)) {
+  if (kinds::Of(c.Kind).can_be_hurt) {
     c.HP -= 1;
     Form1.oto2->Play();
   }
@@ -125,7 +114,7 @@ void Game::HitCreature() {
       OpenDoorway(*this, 14, 1);
       break;
     default:
-      if (ComesBack(Step)) {
+      if (kinds::Of(Step).comes_back) {
         c.HP = 1;
       } else {
         c.Kind = kinds::kEmpty;

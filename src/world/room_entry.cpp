@@ -97,7 +97,7 @@ void SpawnCreatures(Game& g) {
       c.X = 32 * col;
       c.Y = 32 * row;
       c.Kind = KindOfSpawnCode(u);
-      c.HP = SpawnHP(c.Kind);
+      c.HP = kinds::Of(c.Kind).spawn_hp;
       g.Step += 1;
     }
 }
