@@ -1,7 +1,12 @@
 // One tick of an enemy or boss slot (and of an empty one): where the creature
 // stands on the tile grid, then what its kind does, then its picture.
 #include "creatures/kinds.h"
-#include "creatures/boss_behaviours.h"
+#include "creatures/bosses/cloud_girl.h"
+#include "creatures/bosses/edge_sniper.h"
+#include "creatures/bosses/giant_fish.h"
+#include "creatures/bosses/winged_cat.h"
+#include "creatures/bosses/witches.h"
+#include "creatures/bosses/wizard.h"
 #include "creatures/enemy_behaviours.h"
 
 namespace miltea {
@@ -28,14 +33,14 @@ void RunBehaviour(Game& g) {
     case Behaviour::EightWayWanderer: EightWayWanderer(g); break;
     case Behaviour::Faller: Faller(g); break;
     case Behaviour::Turret: Turret(g); break;
-    case Behaviour::Teleporter: Teleporter(g); break;
-    case Behaviour::EightWayFlyer: EightWayFlyer(g); break;
-    case Behaviour::Gunner: Gunner(g); break;
-    case Behaviour::DiagonalBouncer: DiagonalBouncer(g); break;
-    case Behaviour::CloudRider: CloudRider(g); break;
-    case Behaviour::EdgeSniper: EdgeSniper(g); break;
-    case Behaviour::Crosser: Crosser(g); break;
-    case Behaviour::Roller: Roller(g); break;
+    case Behaviour::Teleporter: bosses::Teleporter(g); break;
+    case Behaviour::EightWayFlyer: bosses::EightWayFlyer(g); break;
+    case Behaviour::Gunner: bosses::Gunner(g); break;
+    case Behaviour::DiagonalBouncer: bosses::DiagonalBouncer(g); break;
+    case Behaviour::CloudRider: bosses::CloudRider(g); break;
+    case Behaviour::EdgeSniper: bosses::EdgeSniper(g); break;
+    case Behaviour::Crosser: bosses::Crosser(g); break;
+    case Behaviour::Roller: bosses::Roller(g); break;
     case Behaviour::None:  // empty slot, or a kind without behaviour
     case Behaviour::Character:
     case Behaviour::Item:

@@ -15,8 +15,5 @@ struct HitRegions {
 };
 
 inline constexpr HitRegions kEnemyRegions{false, -24, 24, -24, 24, -8, 40, -8, 40, -32, 32};
-inline constexpr HitRegions kWitchRegions{true, -24, 34, -24, 48, -8, 50, -8, 48, -32, 48};
-inline constexpr HitRegions kGiantFishRegions{true, -24, 40, -24, 56, -8, 56, -8, 56, -32, 48};
-inline constexpr HitRegions kWingedCatRegions{true, -24, 24, -24, 40, -8, 40, -8, 56, -32, 32};
 
 }  // namespace miltea

@@ -6,6 +6,9 @@
 // they touch and can be struck like any enemy.
 #include <array>
 
+#include "creatures/bosses/giant_fish.h"
+#include "creatures/bosses/winged_cat.h"
+#include "creatures/bosses/witches.h"
 #include "creatures/kinds.h"
 
 namespace miltea::kinds {
@@ -42,10 +45,10 @@ constexpr std::array<KindInfo, kBread + 1> kKinds{{
     {.kind = kBell, .behaviour = Behaviour::Item, .picture = {32, 32}, .mask = {448, 32}},
     {.kind = kHerb, .behaviour = Behaviour::Item, .picture = {64, 32}, .mask = {480, 32}},
     {.kind = kWizard, .behaviour = Behaviour::Teleporter, .regions = &kEnemyRegions, .picture = {320, 96}, .mask = {736, 96}},  // in the hooded figure's cells
-    {.kind = kWingedCat, .behaviour = Behaviour::EightWayFlyer, .regions = &kWingedCatRegions, .picture = {0, 384}, .mask = {416, 384}},
-    {.kind = kGiantFish, .behaviour = Behaviour::Gunner, .regions = &kGiantFishRegions, .picture = {0, 458}, .mask = {416, 458}},
-    {.kind = kBlueWitch, .behaviour = Behaviour::DiagonalBouncer, .regions = &kWitchRegions, .picture = {3, 417}, .mask = {419, 417}},
-    {.kind = kRedWitch, .behaviour = Behaviour::DiagonalBouncer, .regions = &kWitchRegions, .picture = {67, 417}, .mask = {483, 417}},
+    {.kind = kWingedCat, .behaviour = Behaviour::EightWayFlyer, .regions = &bosses::kWingedCatRegions, .picture = {0, 384}, .mask = {416, 384}},
+    {.kind = kGiantFish, .behaviour = Behaviour::Gunner, .regions = &bosses::kGiantFishRegions, .picture = {0, 458}, .mask = {416, 458}},
+    {.kind = kBlueWitch, .behaviour = Behaviour::DiagonalBouncer, .regions = &bosses::kWitchRegions, .picture = {3, 417}, .mask = {419, 417}},
+    {.kind = kRedWitch, .behaviour = Behaviour::DiagonalBouncer, .regions = &bosses::kWitchRegions, .picture = {67, 417}, .mask = {483, 417}},
     {.kind = kGreenSkull, .behaviour = Behaviour::Walker, .spawn_hp = 2, .regions = &kEnemyRegions, .picture = {0, 128}, .mask = {416, 128}},
     {.kind = kRedSkull, .behaviour = Behaviour::Walker, .spawn_hp = 2, .regions = &kEnemyRegions, .picture = {128, 128}, .mask = {544, 128}},
     {.kind = kCyanSkull, .behaviour = Behaviour::Walker, .spawn_hp = 3, .regions = &kEnemyRegions, .picture = {256, 128}, .mask = {672, 128}},
