@@ -15,6 +15,7 @@ inline constexpr std::int32_t kEmpty = 0;
 
 // Characters stand still and talk.
 inline constexpr std::int32_t kFirstCharacter = 1, kLastCharacter = 24;
+inline constexpr std::int32_t kBrownHairedGirlThirdPose = 3;  // as she stands at the shrine
 inline constexpr std::int32_t kPinkHairedGirl = 5;          // her first pose
 inline constexpr std::int32_t kPinkHairedGirlRight = 8;     // her last pose, facing right
 inline constexpr std::int32_t kSavePoint = 9;

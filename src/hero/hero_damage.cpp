@@ -98,7 +98,7 @@ namespace miltea {
 void Game::DrawHitPointBar() {
   if (HeroHP < 1) HeroHP = 0;
   BitBlt(Form1.Image1.picture, 397, 334, 99, 17, Form2.Image3.picture, 310, 482, SRCCOPY);
-  const int lost = 6 * (16 - HeroHP);
+  const int lost = 6 * (kFullHeroHP - HeroHP);
   if (lost > 0) BitBlt(Form1.Image1.picture, 399 + 6 * HeroHP, 336, lost, 15, Form2.Image3.picture, 312, 466, SRCCOPY);
 }
 

@@ -123,7 +123,7 @@ void PlaceStoryCreatures(Game& g) {
   } else if (in(2, 10) && stage == stages::kGiantFishFight) {  // the giant fish, flying fish in six lanes, snipers
     bosses::PlaceGiantFishFight(g);
   } else if (in(3, 0) && stage > stages::kHerbCarriedOut) {
-    c[1].Kind = 3;  // the brown-haired girl, her last pose
+    c[1].Kind = kinds::kBrownHairedGirlThirdPose;
     c[1].X = 448;
     c[1].Y = 256;
   } else if (in(4, 0) && stage > stages::kHerbCarriedOut) {
