@@ -9,11 +9,13 @@ namespace miltea {
 
 namespace {
 
-void DrawCell(Game& g, const CreatureSlot& c, int cell_x, int cell_y, int mask_x, int mask_y) {
+// The kind's own cells, from the table of kinds.
+void DrawCell(Game& g, const CreatureSlot& c) {
+  const kinds::KindInfo& kind = kinds::Of(c.Kind);
   Picture& screen = g.Form1.Image1.picture;
   const Picture& sheet = g.Form2.Image3.picture;
-  BitBlt(screen, c.X, c.Y, 32, 32, sheet, mask_x, mask_y, SRCAND);
-  BitBlt(screen, c.X, c.Y, 32, 32, sheet, cell_x, cell_y, SRCPAINT);
+  BitBlt(screen, c.X, c.Y, 32, 32, sheet, kind.mask.x, kind.mask.y, SRCAND);
+  BitBlt(screen, c.X, c.Y, 32, 32, sheet, kind.picture.x, kind.picture.y, SRCPAINT);
 }
 
 }  // namespace
@@ -24,26 +26,14 @@ void DrawCell(Game& g, const CreatureSlot& c, int cell_x, int cell_y, int mask_x
 void Game::DrawCreature() {
   if (Cur < 0 || Cur >= kCreatureSlots) return;
   const CreatureSlot& c = Creatures[Cur];
-  if (c.Kind < 1 || c.Kind > 24) return;
-  if (c.Kind < 13) {
-    int x = (c.Kind - 1) * 32;
-    DrawCell(*this, c, x, 64, x + 415, 64);
-  } else {
-    int x = (c.Kind - 13) * 32;
-    DrawCell(*this, c, x, 96, x + 416, 96);
-  }
+  if (kinds::IsCharacter(c.Kind)) DrawCell(*this, c);
 }
 
 // The key, the bell and the herb (25..27) and the bread (100).
 void Game::DrawCreatureExtra() {
   if (Cur < 0 || Cur >= kCreatureSlots) return;
   const CreatureSlot& c = Creatures[Cur];
-  if (c.Kind >= 25 && c.Kind <= 27) {
-    int x = (c.Kind - 25) * 32;
-    DrawCell(*this, c, x, 32, x + 416, 32);
-  } else if (c.Kind == kinds::kBread) {
-    DrawCell(*this, c, 96, 32, 512, 32);
-  }
+  if (kinds::IsItem(c.Kind)) DrawCell(*this, c);
 }
 
 }  // namespace miltea

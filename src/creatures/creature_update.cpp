@@ -1,7 +1,12 @@
 // One tick of an enemy or boss slot (and of an empty one): where the creature
 // stands on the tile grid, then what its kind does, then its picture.
 #include "creatures/kinds.h"
-#include "creatures/boss_behaviours.h"
+#include "creatures/bosses/cloud_girl.h"
+#include "creatures/bosses/edge_sniper.h"
+#include "creatures/bosses/giant_fish.h"
+#include "creatures/bosses/winged_cat.h"
+#include "creatures/bosses/witches.h"
+#include "creatures/bosses/wizard.h"
 #include "creatures/enemy_behaviours.h"
 
 namespace miltea {
@@ -10,72 +15,35 @@ namespace {
 
 using namespace creatures;
 
-// The behaviour of each kind. Kinds without one stand still (kind 38, 63..68
-// and 71..99 are invisible and never move, yet can still be touched and hit).
+// The behaviour of each kind, as its row in the table of kinds names it.
+// Kinds without one stand still (kind 38, 63..68 and 71..99 are invisible and
+// never move, yet can still be touched and hit).
 void RunBehaviour(Game& g) {
-  switch (Slot(g).Kind) {
-    case kinds::kGreenSkull: case kinds::kRedSkull: case kinds::kCyanSkull:
-    case kinds::kGreenMouse: case kinds::kYellowMouse: case kinds::kBrownMouse:
-      Walker(g);
-      break;
-    case kinds::kOliveFish: case kinds::kTealFish:
-      Swimmer(g);
-      break;
-    case kinds::kTanSnail: case kinds::kYellowSnail:
-      Crawler(g);
-      break;
-    case kinds::kRedCrab: case kinds::kMagentaCrab:
-      Wanderer(g);
-      break;
-    case kinds::kGreyGhost: case kinds::kBlueGhost:
-      WaveFlyer(g);
-      break;
-    case kinds::kGreyBird: case kinds::kBlueBird: case kinds::kGreenBird:
-      Swooper(g);
-      break;
-    case kinds::kGreenFrog: case kinds::kOliveFrog: case kinds::kOrangeFrog:
-      Hopper(g);
-      break;
-    case kinds::kCyanBlobMan: case kinds::kBlueBlobMan: case kinds::kDarkBlueBlobMan:
-      Charger(g);
-      break;
-    case kinds::kDandelionPuff:
-      Drifter(g);
-      break;
-    case kinds::kPetalFace:
-      EightWayWanderer(g);
-      break;
-    case kinds::kStoneBlock:
-      Faller(g);
-      break;
-    case kinds::kScarecrow:
-      Turret(g);
-      break;
-    case kinds::kWizard:
-      Teleporter(g);
-      break;
-    case kinds::kWingedCat:
-      EightWayFlyer(g);
-      break;
-    case kinds::kGiantFish:
-      Gunner(g);
-      break;
-    case kinds::kBlueWitch: case kinds::kRedWitch:
-      DiagonalBouncer(g);
-      break;
-    case kinds::kCloudGirl:
-      CloudRider(g);
-      break;
-    case kinds::kEdgeSniper:
-      EdgeSniper(g);
-      break;
-    case kinds::kFlyingFish:
-      Crosser(g);
-      break;
-    case kinds::kSpikyBall:
-      Roller(g);
-      break;
-    default:  // empty slot, or a kind without behaviour
+  using kinds::Behaviour;
+  switch (kinds::Of(Slot(g).Kind).behaviour) {
+    case Behaviour::Walker: Walker(g); break;
+    case Behaviour::Swimmer: Swimmer(g); break;
+    case Behaviour::Crawler: Crawler(g); break;
+    case Behaviour::Wanderer: Wanderer(g); break;
+    case Behaviour::WaveFlyer: WaveFlyer(g); break;
+    case Behaviour::Swooper: Swooper(g); break;
+    case Behaviour::Hopper: Hopper(g); break;
+    case Behaviour::Charger: Charger(g); break;
+    case Behaviour::Drifter: Drifter(g); break;
+    case Behaviour::EightWayWanderer: EightWayWanderer(g); break;
+    case Behaviour::Faller: Faller(g); break;
+    case Behaviour::Turret: Turret(g); break;
+    case Behaviour::Teleporter: bosses::Teleporter(g); break;
+    case Behaviour::EightWayFlyer: bosses::EightWayFlyer(g); break;
+    case Behaviour::Gunner: bosses::Gunner(g); break;
+    case Behaviour::DiagonalBouncer: bosses::DiagonalBouncer(g); break;
+    case Behaviour::CloudRider: bosses::CloudRider(g); break;
+    case Behaviour::EdgeSniper: bosses::EdgeSniper(g); break;
+    case Behaviour::Crosser: bosses::Crosser(g); break;
+    case Behaviour::Roller: bosses::Roller(g); break;
+    case Behaviour::None:  // empty slot, or a kind without behaviour
+    case Behaviour::Character:
+    case Behaviour::Item:
       break;
   }
 }

@@ -12,20 +12,4 @@ std::int32_t KindOfSpawnCode(int u) {
   return 0;
 }
 
-std::int32_t SpawnHP(std::int32_t kind) {
-  switch (kind) {
-    case kinds::kGreenSkull:
-    case kinds::kRedSkull:
-      return 2;
-    case kinds::kCyanSkull:
-      return 3;
-    case kinds::kTanSnail:
-      return 5;
-    case kinds::kYellowSnail:
-      return 10;
-    default:
-      return 1;
-  }
-}
-
 }  // namespace miltea

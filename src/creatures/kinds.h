@@ -1,10 +1,13 @@
 // The creature kinds: their names (the numbers the creature table, the map's
 // spawn codes and the story's placements all use), which kind a spawn code of
-// the map makes, and with how many hit points. Ranges say what a kind is
-// (character, item, enemy); single names are the kinds the code picks out.
+// the map makes, and the table of what each kind is (kinds::Of). Ranges say
+// what a kind is (character, item, enemy); single names are the kinds the code
+// picks out.
 #pragma once
 
 #include <cstdint>
+
+#include "creatures/hit_regions.h"
 
 namespace miltea::kinds {
 
@@ -12,6 +15,7 @@ inline constexpr std::int32_t kEmpty = 0;
 
 // Characters stand still and talk.
 inline constexpr std::int32_t kFirstCharacter = 1, kLastCharacter = 24;
+inline constexpr std::int32_t kBrownHairedGirlThirdPose = 3;  // as she stands at the shrine
 inline constexpr std::int32_t kPinkHairedGirl = 5;          // her first pose
 inline constexpr std::int32_t kPinkHairedGirlRight = 8;     // her last pose, facing right
 inline constexpr std::int32_t kSavePoint = 9;
@@ -61,6 +65,43 @@ inline constexpr std::int32_t kLastCreature = 99;
 inline constexpr bool IsCharacter(std::int32_t k) { return k >= kFirstCharacter && k <= kLastCharacter; }
 inline constexpr bool IsItem(std::int32_t k) { return (k >= kKey && k <= kHerb) || k == kBread; }
 
+// What a kind does in its tick. Characters and items have no tick: they are
+// drawn, talked to and picked up.
+enum class Behaviour : std::uint8_t {
+  None,  // stands still, unseen: the empty slot and the kinds with no creature
+  Character,
+  Item,
+  // the ordinary enemies
+  Walker, Swimmer, Crawler, Wanderer, WaveFlyer, Swooper, Hopper, Charger,
+  Drifter, EightWayWanderer, Faller, Turret,
+  // the bosses and the creatures of their fights
+  Teleporter, EightWayFlyer, Gunner, DiagonalBouncer, CloudRider, EdgeSniper, Crosser, Roller,
+};
+
+// A cell of the character sheet, by its top-left corner; x -1 for none.
+struct Cell {
+  std::int16_t x = -1, y = -1;
+};
+
+// One kind: everything about it that is a fact rather than a rule. A kind's
+// picture cell is its first one (facing left, frame 0); the drawing adds the
+// offsets of facing and frame.
+struct KindInfo {
+  std::int32_t kind;                    // its own number, which indexes the table
+  Behaviour behaviour = Behaviour::None;
+  std::int32_t spawn_hp = 1;            // made by the map's spawn layer; a fight gives its boss its own
+  const HitRegions* regions = nullptr;  // none: never touches the hero, never struck
+  bool can_be_hurt = true;
+  bool comes_back = false;              // beaten, it only goes back to wait and comes again
+  Cell picture{};                       // its colour cell; none: never drawn
+  Cell mask{};                          // the black-and-white cell drawn under it
+  constexpr bool Drawn() const { return picture.x >= 0; }
+};
+
+// The row of kind k: kinds 0..100. Any other value, which no spawn code or
+// story placement makes, reads as a kind that does nothing and is never hit.
+const KindInfo& Of(std::int32_t k);
+
 }  // namespace miltea::kinds
 
 namespace miltea {
@@ -68,10 +109,6 @@ namespace miltea {
 // Kind made by spawn code u (1..199) when a room is entered; 0 for codes
 // between the kind ranges, which still use up a creature slot.
 std::int32_t KindOfSpawnCode(int u);
-
-// Hit points of a freshly spawned kind: the tougher skulls and snails get
-// more, everything else 1. Bosses get theirs from the story's placements.
-std::int32_t SpawnHP(std::int32_t kind);
 
 // Spawn codes 78..80 are the key, the bell and the herb: collectable items
 // that the map's registry of special tiles remembers once taken.

@@ -9,11 +9,6 @@ namespace miltea::hero {
 
 namespace {
 
-constexpr HitRegions kWitch{true, -24, 34, -24, 48, -8, 50, -8, 48, -32, 48};
-constexpr HitRegions kGiantFish{true, -24, 40, -24, 56, -8, 56, -8, 56, -32, 48};
-constexpr HitRegions kWingedCat{true, -24, 24, -24, 40, -8, 40, -8, 56, -32, 32};
-constexpr HitRegions kEnemy{false, -24, 24, -24, 24, -8, 40, -8, 40, -32, 32};
-
 bool Between(std::int32_t low, std::int32_t v, std::int32_t high) { return low < v && v < high; }
 
 int ProjectileDamage(std::int32_t shot_kind) {
@@ -72,14 +67,6 @@ void SwordHit(Game& g, int slot, const HitRegions& r) {
 
 }  // namespace
 
-const HitRegions* RegionsOf(std::int32_t k) {
-  if (k == kinds::kBlueWitch || k == kinds::kRedWitch) return &kWitch;
-  if (k == kinds::kGiantFish) return &kGiantFish;
-  if (k == kinds::kWingedCat) return &kWingedCat;
-  if (k == kinds::kWizard || (k >= kinds::kFirstEnemy && k <= kinds::kLastCreature)) return &kEnemy;
-  return nullptr;
-}
-
 void TestHits(Game& g, int slot) {
   CreatureSlot& c = g.Creatures[slot];
   // Any slot's projectile, even one whose creature is gone. A creature whose
@@ -90,7 +77,7 @@ void TestHits(Game& g, int slot) {
     c.ShotKind = 0;
     return;
   }
-  const HitRegions* regions = RegionsOf(c.Kind);
+  const HitRegions* regions = kinds::Of(c.Kind).regions;
   if (regions == nullptr) return;
   if (regions->body_first) {
     BodyContact(g, slot, *regions);
@@ -111,7 +98,7 @@ namespace miltea {
 void Game::DrawHitPointBar() {
   if (HeroHP < 1) HeroHP = 0;
   BitBlt(Form1.Image1.picture, 397, 334, 99, 17, Form2.Image3.picture, 310, 482, SRCCOPY);
-  const int lost = 6 * (16 - HeroHP);
+  const int lost = 6 * (kFullHeroHP - HeroHP);
   if (lost > 0) BitBlt(Form1.Image1.picture, 399 + 6 * HeroHP, 336, lost, 15, Form2.Image3.picture, 312, 466, SRCCOPY);
 }
 

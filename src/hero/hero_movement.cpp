@@ -1,6 +1,7 @@
 // How the hero moves through the tiles: one direction key a tick, then gravity,
 // water and the jump. There is no velocity: every move is 8 or 16 pixels, and
 // a move into a wall is simply taken back in the same tick.
+#include "creatures/kinds.h"
 #include "hero/play_steps.h"
 
 namespace miltea::hero {
@@ -66,7 +67,7 @@ bool WalkSideways(Game& g, int dx) {
 int CharacterBeside(const Game& g) {
   for (int slot = 0; slot < kCreatureSlots; ++slot) {
     const CreatureSlot& c = g.Creatures[slot];
-    if (c.Kind >= 1 && c.Kind <= 24 && c.Y == g.HeroY && c.X > g.HeroX - 24 && c.X < g.HeroX + 24)
+    if (kinds::IsCharacter(c.Kind) && c.Y == g.HeroY && c.X > g.HeroX - 24 && c.X < g.HeroX + 24)
       return slot;
   }
   return -1;

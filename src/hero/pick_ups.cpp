@@ -4,13 +4,14 @@
 // one, on the first push against a locked door.
 #include "creatures/kinds.h"
 #include "hero/play_steps.h"
+#include "shell/items.h"
 
 namespace miltea::hero {
 
 namespace {
 
-constexpr int kKeySlots = 5;
-constexpr int kCarried = 5;  // Items entry of the bell or the herb
+using items::kCarried;
+using items::kKeySlots;
 
 void StopEffects(Game& g) {
   g.Form1.oto6->Stop();
@@ -48,37 +49,37 @@ void PickUp(Game& g, int slot) {
   StopEffects(g);
   g.Form1.oto4->Play();
   switch (item.Kind) {
-    case 25:
+    case kinds::kKey:
       // With all five slots full the key is taken all the same, and lost.
       for (int k = 0; k < kKeySlots; ++k) {
-        if (g.Items[k] == 0) {
-          g.Items[k] = 1;
+        if (g.Items[k] == items::kNoKey) {
+          g.Items[k] = items::kKey;
           DrawIcon(g, 128, KeyIconX(k));
           break;
         }
       }
       break;
-    case 26:
-      g.Items[kCarried] = 1;
+    case kinds::kBell:
+      g.Items[kCarried] = items::kBell;
       DrawIcon(g, 160, 288);
       break;
-    case 27:
-      g.Items[kCarried] = 2;  // over the bell, if he carried it
+    case kinds::kHerb:
+      g.Items[kCarried] = items::kHerb;  // over the bell, if he carried it
       DrawIcon(g, 192, 288);
       break;
-    case 100:
-      g.HeroHP = g.HeroHP + 2 > 16 ? 16 : g.HeroHP + 2;
+    case kinds::kBread:
+      g.HeroHP = g.HeroHP + 2 > kFullHeroHP ? kFullHeroHP : g.HeroHP + 2;
       break;
   }
   const bool registered = item.Kind != kinds::kBread;  // bread is dropped by creatures, not placed by the map
-  item.Kind = 0;
+  item.Kind = kinds::kEmpty;
   if (registered) MarkCollected(g, item);
 }
 
 void SpendKeyOnDoor(Game& g) {
   for (int k = kKeySlots - 1; k >= 0; --k) {
-    if (g.Items[k] != 1) continue;
-    g.Items[k] = 0;
+    if (g.Items[k] != items::kKey) continue;
+    g.Items[k] = items::kNoKey;
     StopEffects(g);
     g.Form1.oto2->Play();
     g.Form1.Image1.Rectangle(KeyIconX(k), 328, KeyIconX(k) + 32, 360);

@@ -32,18 +32,6 @@ bool MoveHero(Game& g);
 // The hero's sprite at (HeroX, HeroY).
 void DrawHero(Game& g);
 
-// The regions, relative to a creature's X and Y, inside which (strictly) its
-// body touches the hero's corner, a shot's corner strikes it, and the hero's
-// Y lets the sword reach it. The bosses' regions fit their pictures.
-struct HitRegions {
-  bool body_first;  // the witches, the fish and the cat hurt before being hit
-  int body_y0, body_y1, body_x0, body_x1;
-  int shot_y0, shot_y1, shot_x0, shot_x1;
-  int sword_y0, sword_y1;
-};
-// The regions of a kind; characters and items (never hit, never hurting) have none.
-const HitRegions* RegionsOf(std::int32_t kind);
-
 // The swing of the sword and the flight of the hero's shots.
 void SwingSwordAndFlyShots(Game& g);
 // Projectile and body contact against the hero, shot and sword hits on the

@@ -7,6 +7,7 @@
 #include "save/older_saves.h"
 #include "save/read_save_file.h"
 #include "shell/game.h"
+#include "shell/items.h"
 
 namespace miltea {
 
@@ -27,10 +28,10 @@ void RedrawStrip(Game& g) {
     BitBlt(screen.picture, 16, 328, 32, 32, sheet, 192 + 32 * g.SwordNo, 32, SRCCOPY);
     screen.TextOut(8, 362, Sjis(g.words().sword_names[g.SwordNo - 1]));
   }
-  if (g.Items[5] == 2) BitBlt(screen.picture, 288, 328, 32, 32, sheet, 192, 32, SRCCOPY);  // herb
-  if (g.Items[5] == 1) BitBlt(screen.picture, 288, 328, 32, 32, sheet, 160, 32, SRCCOPY);  // bell
-  for (int slot = 0; slot < 5; ++slot)
-    if (g.Items[slot] == 1) BitBlt(screen.picture, 112 + 32 * slot, 328, 32, 32, sheet, 128, 32, SRCCOPY);
+  if (g.Items[items::kCarried] == items::kHerb) BitBlt(screen.picture, 288, 328, 32, 32, sheet, 192, 32, SRCCOPY);
+  if (g.Items[items::kCarried] == items::kBell) BitBlt(screen.picture, 288, 328, 32, 32, sheet, 160, 32, SRCCOPY);
+  for (int slot = 0; slot < items::kKeySlots; ++slot)
+    if (g.Items[slot] == items::kKey) BitBlt(screen.picture, 112 + 32 * slot, 328, 32, 32, sheet, 128, 32, SRCCOPY);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kPanelX = 0, kPanelY = 256, kPanelWidth = 426, kPanelHeight = 123;
 constexpr int kCursorCellX = 402, kCursorCellY = 231;
-constexpr int kNoFileInUse = 4;
 
 // The saved play area, then the panel over it: below the hero when he is in
 // the upper half of the room, else above him.
@@ -53,7 +52,7 @@ void Game::OpenSaveMenu() {
   BitBlt(Form2.Image1.picture, 0, 0, 512, 320, Form1.Image1.picture, 0, 0, SRCCOPY);
   GameMode = gmSaveMenu;
   Step = SaveSlot;
-  if (Step == kNoFileInUse) Step = 0;  // no file in use yet
+  if (Step == kNoSaveSlot) Step = 0;  // no file in use yet
 
   // The panel's interior is clear: every message and every menu clears it on closing.
   Canvas& panel = Form2.Image4;

@@ -1,6 +1,8 @@
 #include "save/save_record.h"
 
+#include "creatures/kinds.h"
 #include "shell/game.h"
+#include "shell/items.h"
 #include "world/tile_codes.h"
 
 namespace miltea {
@@ -18,9 +20,9 @@ void EachSaveField(G& g, Visit& visit) {
   visit.Int32("StoryStage", g.StoryStage, 0, 17);
   visit.Int32("MusicNo", g.MusicNo, 0, 2);
   visit.Int32("SwordNo", g.SwordNo, 0, 3);
-  visit.Int32("HeroHP", g.HeroHP, 1, 16);
-  for (int slot = 0; slot < 5; ++slot) visit.Byte("Items", slot, g.Items[slot], 0, 1);  // a key or none
-  visit.Byte("Items", 5, g.Items[5], 0, 2);  // nothing, the bell, the herb
+  visit.Int32("HeroHP", g.HeroHP, 1, kFullHeroHP);
+  for (int slot = 0; slot < items::kKeySlots; ++slot) visit.Byte("Items", slot, g.Items[slot], items::kNoKey, items::kKey);
+  visit.Byte("Items", items::kCarried, g.Items[items::kCarried], items::kNothingCarried, items::kHerb);
   for (int i = 0; i < kSpecialTiles; ++i) visit.StateByte(i, g.SpecialState[i]);
 }
 
@@ -82,7 +84,7 @@ int TypeCodeAt(const Game& g, int entry, int in_use) {
   const SpecialTile& t = g.SpecialTiles[entry];
   int tile = g.TileLayer.At(t.RoomX, t.RoomY, t.Col, t.Row);
   int spawn = g.SpawnLayer.At(t.RoomX, t.RoomY, t.Col, t.Row);
-  const bool item_here = spawn >= 78 && spawn <= 80;  // the spawn layer never changes
+  const bool item_here = IsItemSpawnCode(spawn);  // the spawn layer never changes
   bool earlier_here = false, later_here = false;
   for (int j = 0; j < in_use; ++j)
     if (j != entry && SameCell(g.SpecialTiles[j], t)) (j < entry ? earlier_here : later_here) = true;

@@ -33,6 +33,9 @@ enum GameModeValue : std::int32_t {
   gmGameOver = 10,
   gmEnding = 12,
 };
+// The modes from here on are the two ends of play, the game over and the
+// ending: the field tunes are not started again in them.
+inline constexpr std::int32_t kFirstFinalMode = 9;
 
 // A start-up the game cannot recover from: a data file missing or unreadable.
 class StartupError : public std::runtime_error {
@@ -97,6 +100,8 @@ inline constexpr int kMessages = 51;
 inline constexpr int kMessageLines = 51;
 // SaveSlot while no save file is in use (a new game): the files are 0..2.
 inline constexpr std::int32_t kNoSaveSlot = 4;
+// The hero's hit points when full: a new game, a heal, the bar's 16 segments.
+inline constexpr std::int32_t kFullHeroHP = 16;
 
 class Game {
  public:

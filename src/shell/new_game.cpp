@@ -12,7 +12,7 @@ void Game::SetPlayStartValues() {
   RoomX = RoomY = 0;
   MusicNo = 1;
   JumpState = 1;
-  HeroHP = 16;
+  HeroHP = kFullHeroHP;
   HeroX = 208;
   HeroY = 128;
   HeroShots.fill(HeroShot{});

@@ -24,7 +24,7 @@ MediaPlayer& Game::FieldTune(std::int32_t music_no) {
 
 void Game::FieldTuneNotify(MediaPlayer& tune) {
   tune.Notify(true);
-  if (GameMode >= 9 || MusicSwitched != 0) return;
+  if (GameMode >= kFirstFinalMode || MusicSwitched != 0) return;
   tune.Play();
   tune.Notify(true);
 }

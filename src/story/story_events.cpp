@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "creatures/fight_placements.h"
+#include "creatures/bosses/cloud_girl.h"
+#include "creatures/bosses/wizard.h"
 #include "creatures/kinds.h"
 #include "shell/game.h"
 #include "story/stages.h"
@@ -54,11 +55,11 @@ bool Holds(const StoryEvent& e, const Game& g) {
 // The columns a fight start does not name keep what the room gave them.
 void StartFight(Game& g, Fight fight) {
   if (fight == Fight::Wizard) {
-    creatures::PlaceWizardFight(g);
+    bosses::PlaceWizardFight(g);
   } else if (fight == Fight::CloudGirl) {
     // Here the balls first roll out towards the walls; a room entered at this
     // stage sends them the other way.
-    creatures::PlaceCloudGirlFight(g, 1, 0);
+    bosses::PlaceCloudGirlFight(g, 1, 0);
   }
 }
 

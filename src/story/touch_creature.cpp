@@ -10,6 +10,7 @@
 
 #include "gfx/colors.h"
 #include "shell/game.h"
+#include "shell/items.h"
 
 namespace miltea {
 
@@ -21,7 +22,7 @@ enum class When : std::uint8_t { Any, AtLeast, Exactly, Below };
 
 enum class Then : std::uint8_t {
   Nothing,
-  ToStage10,       // シロ has his voice back
+  ToGiantFishFight,  // シロ has his voice back
   OpenBarrier,     // the wizard, beaten, lifts the barrier of his room
   BellHandedOver,  // the old man takes the bell (stage 8)
   HerbHandedOver,  // the old man takes the herb (stage 13)
@@ -36,50 +37,52 @@ struct Conversation {
   Then then;
 };
 
-// First matching row wins: within a room the later stages come first.
+// First matching row wins: within a room the later stages come first. With
+// When::Any the stage is not looked at.
+namespace S = stages;
 constexpr std::array<Conversation, 34> kConversations{{
     // The cat family's house.
-    {1, 1, 0, When::AtLeast, 13, 33, Then::Nothing},
-    {1, 1, 1, When::AtLeast, 13, 27, Then::Nothing},
-    {1, 1, 2, When::AtLeast, 13, 25, Then::Nothing},
-    {1, 1, 3, When::AtLeast, 13, 26, Then::Nothing},
-    {1, 1, kAnySlot, When::AtLeast, 7, 13, Then::Nothing},
-    {1, 1, 0, When::Any, 0, 6, Then::Nothing},
-    {1, 1, 1, When::Any, 0, 5, Then::Nothing},
-    {1, 1, 2, When::Any, 0, 3, Then::Nothing},
-    {1, 1, 3, When::Any, 0, 4, Then::Nothing},
+    {1, 1, 0, When::AtLeast, S::kHerbHandedOver, 33, Then::Nothing},
+    {1, 1, 1, When::AtLeast, S::kHerbHandedOver, 27, Then::Nothing},
+    {1, 1, 2, When::AtLeast, S::kHerbHandedOver, 25, Then::Nothing},
+    {1, 1, 3, When::AtLeast, S::kHerbHandedOver, 26, Then::Nothing},
+    {1, 1, kAnySlot, When::AtLeast, S::kBellCarriedOut, 13, Then::Nothing},
+    {1, 1, 0, When::Any, S::kNewGame, 6, Then::Nothing},
+    {1, 1, 1, When::Any, S::kNewGame, 5, Then::Nothing},
+    {1, 1, 2, When::Any, S::kNewGame, 3, Then::Nothing},
+    {1, 1, 3, When::Any, S::kNewGame, 4, Then::Nothing},
     // The cat statue at the far end of the world.
-    {0, 12, 0, When::Any, 0, 34, Then::Nothing},
+    {0, 12, 0, When::Any, S::kNewGame, 34, Then::Nothing},
     // サナ and シロ.
-    {3, 1, 0, When::AtLeast, 12, 21, Then::Nothing},
-    {3, 1, 1, When::AtLeast, 12, 20, Then::Nothing},
-    {3, 1, 0, When::Any, 0, 17, Then::Nothing},
-    {3, 1, 1, When::Exactly, 9, 18, Then::ToStage10},
-    {3, 1, 1, When::AtLeast, 10, 19, Then::Nothing},
+    {3, 1, 0, When::AtLeast, S::kHerbCarriedOut, 21, Then::Nothing},
+    {3, 1, 1, When::AtLeast, S::kHerbCarriedOut, 20, Then::Nothing},
+    {3, 1, 0, When::Any, S::kNewGame, 17, Then::Nothing},
+    {3, 1, 1, When::Exactly, S::kWingedCatBeaten, 18, Then::ToGiantFishFight},
+    {3, 1, 1, When::AtLeast, S::kGiantFishFight, 19, Then::Nothing},
     // The wizard in town, once he has opened the way to the witches.
-    {4, 0, 0, When::AtLeast, 15, 32, Then::Nothing},
+    {4, 0, 0, When::AtLeast, S::kWitchFight, 32, Then::Nothing},
     // The shrine.
-    {3, 0, 1, When::AtLeast, 14, 30, Then::Nothing},
-    {3, 0, 0, When::AtLeast, 13, 28, Then::Nothing},
-    {3, 0, 0, When::Below, 7, 16, Then::Nothing},
-    {3, 0, kAnySlot, When::AtLeast, 7, 13, Then::Nothing},
+    {3, 0, 1, When::AtLeast, S::kLightSwordGiven, 30, Then::Nothing},
+    {3, 0, 0, When::AtLeast, S::kHerbHandedOver, 28, Then::Nothing},
+    {3, 0, 0, When::Below, S::kBellCarriedOut, 16, Then::Nothing},
+    {3, 0, kAnySlot, When::AtLeast, S::kBellCarriedOut, 13, Then::Nothing},
     // The wizard's room.
-    {4, 2, 0, When::Exactly, 5, 11, Then::OpenBarrier},
-    {4, 2, 0, When::AtLeast, 6, 12, Then::Nothing},
+    {4, 2, 0, When::Exactly, S::kWizardBeaten, 11, Then::OpenBarrier},
+    {4, 2, 0, When::AtLeast, S::kFireSwordGiven, 12, Then::Nothing},
     // The hooded man of the forest.
-    {3, 4, 5, When::Any, 0, 9, Then::Nothing},
+    {3, 4, 5, When::Any, S::kNewGame, 9, Then::Nothing},
     // The castle: the king, the knight and the old man who knows everything.
-    {2, 1, 0, When::AtLeast, 13, 2, Then::Nothing},
-    {2, 1, 2, When::AtLeast, 13, 24, Then::Nothing},
-    {2, 1, 3, When::AtLeast, 13, 23, Then::Nothing},
-    {2, 1, 3, When::Exactly, 12, 22, Then::HerbHandedOver},
-    {2, 1, 3, When::Exactly, 7, 14, Then::BellHandedOver},
-    {2, 1, 3, When::AtLeast, 8, 15, Then::Nothing},
-    {2, 1, kAnySlot, When::AtLeast, 7, 13, Then::Nothing},
-    {2, 1, 0, When::Any, 0, 2, Then::Nothing},
-    {2, 1, 2, When::Exactly, 0, 0, Then::Nothing},
-    {2, 1, 2, When::Any, 0, 7, Then::Nothing},
-    {2, 1, 3, When::Any, 0, 1, Then::Nothing},
+    {2, 1, 0, When::AtLeast, S::kHerbHandedOver, 2, Then::Nothing},
+    {2, 1, 2, When::AtLeast, S::kHerbHandedOver, 24, Then::Nothing},
+    {2, 1, 3, When::AtLeast, S::kHerbHandedOver, 23, Then::Nothing},
+    {2, 1, 3, When::Exactly, S::kHerbCarriedOut, 22, Then::HerbHandedOver},
+    {2, 1, 3, When::Exactly, S::kBellCarriedOut, 14, Then::BellHandedOver},
+    {2, 1, 3, When::AtLeast, S::kWingedCatFight, 15, Then::Nothing},
+    {2, 1, kAnySlot, When::AtLeast, S::kBellCarriedOut, 13, Then::Nothing},
+    {2, 1, 0, When::Any, S::kNewGame, 2, Then::Nothing},
+    {2, 1, 2, When::Exactly, S::kNewGame, 0, Then::Nothing},
+    {2, 1, 2, When::Any, S::kNewGame, 7, Then::Nothing},
+    {2, 1, 3, When::Any, S::kNewGame, 1, Then::Nothing},
 }};
 
 bool Holds(const Conversation& row, const Game& g) {
@@ -97,7 +100,7 @@ bool Holds(const Conversation& row, const Game& g) {
 // The carried item leaves the hero: its icon in the status strip goes too.
 void HandOverCarriedItem(Game& g, std::int32_t stage) {
   g.StoryStage = stage;
-  g.Items[5] = 0;
+  g.Items[items::kCarried] = items::kNothingCarried;
   g.Form1.Image1.PenColor = clBlack;
   g.Form1.Image1.BrushColor = clBlack;
   g.Form1.Image1.Rectangle(288, 328, 320, 360);
@@ -106,7 +109,7 @@ void HandOverCarriedItem(Game& g, std::int32_t stage) {
 void Apply(Game& g, Then then) {
   switch (then) {
     case Then::Nothing: break;
-    case Then::ToStage10: g.StoryStage = stages::kGiantFishFight; break;
+    case Then::ToGiantFishFight: g.StoryStage = stages::kGiantFishFight; break;
     case Then::OpenBarrier:
       g.TileLayer.Set(g.RoomX, g.RoomY, 13, 8, 1);
       BitBlt(g.Form2.Image2.picture, 416, 256, 32, 32, g.Form2.Image4.picture, 32, 0, SRCCOPY);
@@ -126,7 +129,7 @@ void Game::TouchCreature() {
   }
   if (kind == kinds::kStatue) {
     Form1.oto4->Play();
-    HeroHP = 16;
+    HeroHP = kFullHeroHP;
   }
   if (MsgNo != 1) return;
   // MsgNo 0 until a row is found; message 0 itself is a real answer (the

@@ -3,7 +3,11 @@
 // the room background (Form2.Image2), and fills the creature table from the
 // spawn layer and the story's boss placements. Nothing reaches the screen
 // here: the next play tick copies the background and draws the creatures.
-#include "creatures/fight_placements.h"
+#include "creatures/bosses/cloud_girl.h"
+#include "creatures/bosses/giant_fish.h"
+#include "creatures/bosses/winged_cat.h"
+#include "creatures/bosses/witches.h"
+#include "creatures/bosses/wizard.h"
 #include "creatures/kinds.h"
 #include "shell/game.h"
 #include "story/stages.h"
@@ -97,7 +101,7 @@ void SpawnCreatures(Game& g) {
       c.X = 32 * col;
       c.Y = 32 * row;
       c.Kind = KindOfSpawnCode(u);
-      c.HP = SpawnHP(c.Kind);
+      c.HP = kinds::Of(c.Kind).spawn_hp;
       g.Step += 1;
     }
 }
@@ -111,31 +115,15 @@ void PlaceStoryCreatures(Game& g) {
   auto in = [&](int x, int y) { return g.RoomX == x && g.RoomY == y; };
 
   if (in(4, 2) && stage == stages::kWizardFight) {  // the wizard, his snipers and falling stones
-    creatures::PlaceWizardFight(g);
+    bosses::PlaceWizardFight(g);
   } else if (in(3, 4) && stage > stages::kWizardFight) {
     c[5].Kind = kinds::kEmpty;
   } else if (in(6, 0) && stage == stages::kWingedCatFight) {  // the winged cat and its birds
-    for (int s = 1; s <= 2; ++s) c[s].Kind = kinds::kGreyBird;
-    for (int s = 3; s <= 5; ++s) c[s].Kind = kinds::kBlueBird;
-    for (int s = 6; s <= 10; ++s) c[s].Kind = kinds::kGreenBird;
-    c[0].Kind = kinds::kWingedCat;
-    c[0].X = 256;
-    c[0].Y = 128;
-    c[0].HP = 50;
+    bosses::PlaceWingedCatFight(g);
   } else if (in(2, 10) && stage == stages::kGiantFishFight) {  // the giant fish, flying fish in six lanes, snipers
-    c[0].Kind = kinds::kGiantFish;
-    c[0].X = 416;
-    c[0].Y = 128;
-    c[0].HP = 50;
-    for (int s = 1; s <= 6; ++s) {
-      c[s].Kind = kinds::kFlyingFish;
-      c[s].Y = 32 * s + 64;
-      c[s].Dir = s % 2;
-      c[s].X = 0;
-    }
-    for (int s = 7; s <= 10; ++s) c[s].Kind = kinds::kEdgeSniper;
+    bosses::PlaceGiantFishFight(g);
   } else if (in(3, 0) && stage > stages::kHerbCarriedOut) {
-    c[1].Kind = 3;  // the brown-haired girl, her last pose
+    c[1].Kind = kinds::kBrownHairedGirlThirdPose;
     c[1].X = 448;
     c[1].Y = 256;
   } else if (in(4, 0) && stage > stages::kHerbCarriedOut) {
@@ -147,18 +135,9 @@ void PlaceStoryCreatures(Game& g) {
   } else if (in(4, 2) && stage > stages::kHerbCarriedOut) {
     c[0].Kind = kinds::kEmpty;
   } else if (in(0, 2) && stage == stages::kWitchFight) {  // the two witches
-    c[0].Kind = kinds::kBlueWitch;
-    c[0].X = 96;
-    c[0].Y = 96;
-    c[0].HP = 30;
-    c[0].Frame = 2;
-    c[1].Kind = kinds::kRedWitch;
-    c[1].X = 360;
-    c[1].Y = 96;
-    c[1].HP = 30;
-    c[1].Frame = 0;
+    bosses::PlaceWitchFight(g);
   } else if (in(3, 8) && stage == stages::kCloudGirlFight) {  // the last fight: the girl on her cloud, two spiky balls
-    creatures::PlaceCloudGirlFight(g, 0, 1);
+    bosses::PlaceCloudGirlFight(g, 0, 1);
   }
 }
 

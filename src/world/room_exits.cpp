@@ -4,50 +4,49 @@
 #include "world/room_exits.h"
 
 #include "shell/game.h"
+#include "shell/items.h"
 #include "story/stages.h"
 
 namespace miltea {
 
 namespace {
 
-constexpr std::int32_t kKeep = kKeepStage;
-
 constexpr RoomExit kExits[] = {
-    {1, 0, nullptr, 1, 1, 40, 256, 1, nullptr, false, kKeep},
-    {1, 1, nullptr, 1, 0, 120, 256, 1, nullptr, false, kKeep},
-    {2, 0, nullptr, 2, 1, 40, 256, 1, nullptr, false, kKeep},
-    {2, 1, nullptr, 2, 0, 280, 256, 1, nullptr, false, kKeep},
-    {4, 0, [](const Game& g) { return g.HeroX < 256; }, 1, 5, 40, 256, 0, nullptr, false, kKeep},
-    {1, 5, nullptr, 4, 0, 152, 256, 1, nullptr, true, kKeep},
-    {3, 2, nullptr, 4, 2, 40, 256, 0, [](const Game& g) { return g.StoryStage < stages::kWizardBeaten; }, false, kKeep},
+    {.room_x = 1, .room_y = 0, .to_x = 1, .to_y = 1, .hero_x = 40, .hero_y = 256, .tune = 1},
+    {.room_x = 1, .room_y = 1, .to_x = 1, .to_y = 0, .hero_x = 120, .hero_y = 256, .tune = 1},
+    {.room_x = 2, .room_y = 0, .to_x = 2, .to_y = 1, .hero_x = 40, .hero_y = 256, .tune = 1},
+    {.room_x = 2, .room_y = 1, .to_x = 2, .to_y = 0, .hero_x = 280, .hero_y = 256, .tune = 1},
+    {.room_x = 4, .room_y = 0, .when = [](const Game& g) { return g.HeroX < 256; }, .to_x = 1, .to_y = 5, .hero_x = 40, .hero_y = 256, .tune = 0},
+    {.room_x = 1, .room_y = 5, .to_x = 4, .to_y = 0, .hero_x = 152, .hero_y = 256, .tune = 1, .heal = true},
+    {.room_x = 3, .room_y = 2, .to_x = 4, .to_y = 2, .hero_x = 40, .hero_y = 256, .tune = 0, .boss_tune = [](const Game& g) { return g.StoryStage < stages::kWizardBeaten; }},
     // Leaving the wizard's room with the bell takes the hero back to the village.
-    {4, 2, [](const Game& g) { return g.Items[5] == 1; }, 4, 0, 152, 256, 1, nullptr, true, 7},
-    {4, 2, nullptr, 3, 2, 440, 256, 0, nullptr, false, kKeep},
-    {3, 0, [](const Game& g) { return g.StoryStage > stages::kBellCarriedOut; }, 5, 5, 72, 256, 0, nullptr, false, kKeep},
-    {5, 5, nullptr, 3, 0, 344, 256, 1, nullptr, true, kKeep},
-    {6, 1, nullptr, 6, 0, 40, 256, 0, [](const Game& g) { return g.StoryStage == stages::kWingedCatFight; }, false, kKeep},
-    {6, 0, [](const Game& g) { return g.HeroY > 200; }, 6, 1, 40, 96, 0, nullptr, false, kKeep},
-    {6, 0, nullptr, 3, 1, 40, 256, 1, nullptr, true, kKeep},
-    {3, 1, [](const Game& g) { return g.Items[5] == 2; }, 3, 0, 344, 256, 1, nullptr, false, kKeep},
-    {3, 1, nullptr, 6, 0, 248, 64, 0, nullptr, false, kKeep},
-    {4, 1, [](const Game& g) { return g.StoryStage > stages::kWingedCatBeaten; }, 6, 6, 40, 32, 0, nullptr, false, kKeep},
-    {6, 6, nullptr, 4, 1, 248, 160, 1, nullptr, true, kKeep},
-    {3, 9, nullptr, 2, 10, 40, 32, 0, [](const Game& g) { return g.StoryStage == stages::kGiantFishFight; }, false, kKeep},
-    {2, 10, [](const Game& g) { return g.HeroX < 256; }, 3, 9, 40, 256, 0, nullptr, false, kKeep},
-    {2, 10, nullptr, 2, 9, 40, 256, 0, nullptr, false, kKeep},
+    {.room_x = 4, .room_y = 2, .when = [](const Game& g) { return g.Items[items::kCarried] == items::kBell; }, .to_x = 4, .to_y = 0, .hero_x = 152, .hero_y = 256, .tune = 1, .heal = true, .story_stage = stages::kBellCarriedOut},
+    {.room_x = 4, .room_y = 2, .to_x = 3, .to_y = 2, .hero_x = 440, .hero_y = 256, .tune = 0},
+    {.room_x = 3, .room_y = 0, .when = [](const Game& g) { return g.StoryStage > stages::kBellCarriedOut; }, .to_x = 5, .to_y = 5, .hero_x = 72, .hero_y = 256, .tune = 0},
+    {.room_x = 5, .room_y = 5, .to_x = 3, .to_y = 0, .hero_x = 344, .hero_y = 256, .tune = 1, .heal = true},
+    {.room_x = 6, .room_y = 1, .to_x = 6, .to_y = 0, .hero_x = 40, .hero_y = 256, .tune = 0, .boss_tune = [](const Game& g) { return g.StoryStage == stages::kWingedCatFight; }},
+    {.room_x = 6, .room_y = 0, .when = [](const Game& g) { return g.HeroY > 200; }, .to_x = 6, .to_y = 1, .hero_x = 40, .hero_y = 96, .tune = 0},
+    {.room_x = 6, .room_y = 0, .to_x = 3, .to_y = 1, .hero_x = 40, .hero_y = 256, .tune = 1, .heal = true},
+    {.room_x = 3, .room_y = 1, .when = [](const Game& g) { return g.Items[items::kCarried] == items::kHerb; }, .to_x = 3, .to_y = 0, .hero_x = 344, .hero_y = 256, .tune = 1},
+    {.room_x = 3, .room_y = 1, .to_x = 6, .to_y = 0, .hero_x = 248, .hero_y = 64, .tune = 0},
+    {.room_x = 4, .room_y = 1, .when = [](const Game& g) { return g.StoryStage > stages::kWingedCatBeaten; }, .to_x = 6, .to_y = 6, .hero_x = 40, .hero_y = 32, .tune = 0},
+    {.room_x = 6, .room_y = 6, .to_x = 4, .to_y = 1, .hero_x = 248, .hero_y = 160, .tune = 1, .heal = true},
+    {.room_x = 3, .room_y = 9, .to_x = 2, .to_y = 10, .hero_x = 40, .hero_y = 32, .tune = 0, .boss_tune = [](const Game& g) { return g.StoryStage == stages::kGiantFishFight; }},
+    {.room_x = 2, .room_y = 10, .when = [](const Game& g) { return g.HeroX < 256; }, .to_x = 3, .to_y = 9, .hero_x = 40, .hero_y = 256, .tune = 0},
+    {.room_x = 2, .room_y = 10, .to_x = 2, .to_y = 9, .hero_x = 40, .hero_y = 256, .tune = 0},
     // Leaving with the herb takes the hero back to the village.
-    {2, 9, [](const Game& g) { return g.Items[5] == 2; }, 4, 1, 248, 160, 1, nullptr, true, 12},
-    {2, 9, nullptr, 2, 10, 440, 32, 0, nullptr, false, kKeep},
-    {4, 0, [](const Game& g) { return g.HeroX > 256; }, 5, 7, 408, 256, 0, nullptr, false, kKeep},
-    {5, 7, nullptr, 4, 0, 376, 256, 1, nullptr, true, kKeep},
-    {0, 3, nullptr, 0, 2, 40, 256, 0, [](const Game& g) { return g.StoryStage == stages::kWitchFight; }, false, kKeep},
-    {0, 2, [](const Game& g) { return g.HeroX < 256; }, 0, 3, 40, 32, 0, nullptr, false, kKeep},
-    {0, 2, [](const Game& g) { return g.HeroX > 256; }, 0, 12, 40, 256, 1, nullptr, true, kKeep},
-    {0, 12, nullptr, 0, 2, 440, 256, 0, nullptr, false, kKeep},
-    {1, 12, nullptr, 3, 12, 40, 256, 0, nullptr, false, kKeep},
-    {3, 12, nullptr, 1, 12, 440, 160, 1, nullptr, true, kKeep},
-    {1, 8, nullptr, 2, 8, 40, 192, 2, nullptr, false, kKeep},
-    {2, 8, nullptr, 1, 8, 440, 192, 0, nullptr, false, kKeep},
+    {.room_x = 2, .room_y = 9, .when = [](const Game& g) { return g.Items[items::kCarried] == items::kHerb; }, .to_x = 4, .to_y = 1, .hero_x = 248, .hero_y = 160, .tune = 1, .heal = true, .story_stage = stages::kHerbCarriedOut},
+    {.room_x = 2, .room_y = 9, .to_x = 2, .to_y = 10, .hero_x = 440, .hero_y = 32, .tune = 0},
+    {.room_x = 4, .room_y = 0, .when = [](const Game& g) { return g.HeroX > 256; }, .to_x = 5, .to_y = 7, .hero_x = 408, .hero_y = 256, .tune = 0},
+    {.room_x = 5, .room_y = 7, .to_x = 4, .to_y = 0, .hero_x = 376, .hero_y = 256, .tune = 1, .heal = true},
+    {.room_x = 0, .room_y = 3, .to_x = 0, .to_y = 2, .hero_x = 40, .hero_y = 256, .tune = 0, .boss_tune = [](const Game& g) { return g.StoryStage == stages::kWitchFight; }},
+    {.room_x = 0, .room_y = 2, .when = [](const Game& g) { return g.HeroX < 256; }, .to_x = 0, .to_y = 3, .hero_x = 40, .hero_y = 32, .tune = 0},
+    {.room_x = 0, .room_y = 2, .when = [](const Game& g) { return g.HeroX > 256; }, .to_x = 0, .to_y = 12, .hero_x = 40, .hero_y = 256, .tune = 1, .heal = true},
+    {.room_x = 0, .room_y = 12, .to_x = 0, .to_y = 2, .hero_x = 440, .hero_y = 256, .tune = 0},
+    {.room_x = 1, .room_y = 12, .to_x = 3, .to_y = 12, .hero_x = 40, .hero_y = 256, .tune = 0},
+    {.room_x = 3, .room_y = 12, .to_x = 1, .to_y = 12, .hero_x = 440, .hero_y = 160, .tune = 1, .heal = true},
+    {.room_x = 1, .room_y = 8, .to_x = 2, .to_y = 8, .hero_x = 40, .hero_y = 192, .tune = 2},
+    {.room_x = 2, .room_y = 8, .to_x = 1, .to_y = 8, .hero_x = 440, .hero_y = 192, .tune = 0},
 };
 
 void TakeExit(Game& g) {
@@ -58,8 +57,8 @@ void TakeExit(Game& g) {
   g.RoomY = e->to_y;
   g.HeroX = e->hero_x;
   g.HeroY = e->hero_y;
-  if (e->heal) g.HeroHP = 16;
-  if (e->story_stage != kKeep) g.StoryStage = e->story_stage;
+  if (e->heal) g.HeroHP = kFullHeroHP;
+  if (e->story_stage != kKeepStage) g.StoryStage = e->story_stage;
 }
 
 }  // namespace

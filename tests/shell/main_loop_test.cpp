@@ -165,7 +165,7 @@ TEST_F(MainLoopTest, GameOverWaitWithoutASaveFileGoesBackToTheBootStep) {
   Boot("12 -\n13 J7\n");
   game().GameMode = gmGameOver;
   game().Step = 0;
-  game().SaveSlot = 4;
+  game().SaveSlot = kNoSaveSlot;
   for (int i = 0; i < 10; ++i) sim_->Tick();  // ticks 2..11: no key
   EXPECT_EQ(game().GameMode, gmGameOver);
   sim_->Tick();  // tick 12: still none, Step stays 9

@@ -6,7 +6,7 @@
 
 #include "autoplay/bosses.h"
 #include "autoplay/pad.h"
-#include "hero/play_steps.h"
+#include "creatures/kinds.h"
 
 namespace miltea::autoplay {
 
@@ -18,13 +18,13 @@ bool Between(int low, int v, int high) { return low < v && v < high; }
 
 // Where the hero stands when the boss's body hurts him.
 bool Touching(const HeroPlace& p, const CreatureSlot& boss) {
-  const hero::HitRegions& r = *hero::RegionsOf(boss.Kind);
+  const HitRegions& r = *kinds::Of(boss.Kind).regions;
   return Between(boss.Y + r.body_y0, p.y, boss.Y + r.body_y1) && Between(boss.X + r.body_x0, p.x, boss.X + r.body_x1);
 }
 
 // From this place, facing the right way, the sword or its shots reach the boss.
 bool CanStrike(const HeroPlace& p, const CreatureSlot& boss, int sword) {
-  const hero::HitRegions& r = *hero::RegionsOf(boss.Kind);
+  const HitRegions& r = *kinds::Of(boss.Kind).regions;
   const int x = boss.X, y = boss.Y;
   if (Between(y + r.sword_y0, p.y, y + r.sword_y1) && (Between(p.x - 44, x, p.x + 1) || Between(p.x - 1, x, p.x + 44)))
     return true;
