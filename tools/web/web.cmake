@@ -55,9 +55,10 @@ foreach(file ${MILTEA_PAGE_DATA})
   list(APPEND MILTEA_PAGE_PRELOAD "SHELL:--preload-file ${MILTEA_DATA_DIR}/${file}@/data/${file}")
 endforeach()
 set_target_properties(miltea-page PROPERTIES OUTPUT_NAME miltea RUNTIME_OUTPUT_DIRECTORY ${MILTEA_PAGE_DIR})
-target_link_options(miltea-page PRIVATE ${MILTEA_PAGE_PRELOAD} -sENVIRONMENT=web -lidbfs.js
-  --pre-js ${CMAKE_SOURCE_DIR}/web/page_files.js)
-set_property(TARGET miltea-page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page_files.js)
+target_link_options(miltea-page PRIVATE ${MILTEA_PAGE_PRELOAD} -sENVIRONMENT=web
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/player_store.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page_files.js")
+set_property(TARGET miltea-page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/player_store.js
+  ${CMAKE_SOURCE_DIR}/web/page_files.js)
 add_dependencies(miltea-page miltea_web_fonts ${MILTEA_DATA_TARGETS})
 # The data packed into miltea.data changes without the program changing.
 set(MILTEA_PAGE_STAMP ${CMAKE_BINARY_DIR}/page_data.stamp)
