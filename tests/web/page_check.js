@@ -6,6 +6,7 @@
 //  - saves: a save made in the page is still there after a reload; one tab
 //    at a time keeps them; a write keeps only what it changed, never after
 //    the store could not be read, and a refused one is said and retried;
+//  - the page's own font names, its licences and credits page;
 //  - a gamepad (the Gamepad API stubbed in the page, standard mapping), the
 //    fill option, the touch buttons on phones and tablets, a browser that
 //    lacks WebAssembly or IndexedDB, and the focus lost and found again.
@@ -655,6 +656,60 @@ async function main() {
       const saved = await state(again);
       await context.close();
       expect(saved.SaveExists[0] === 1, `no save in a new tab: SaveExists ${JSON.stringify(saved.SaveExists)}`);
+    });
+
+    await check('the page\'s fonts are named as ours (files and name tables), and the licences of all it ' +
+                'brings and a credits page linked from it are served', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.goto(url);
+      await gameStarted(page);
+      // Every name record of each font file the page packs, read in the page.
+      const fonts = await page.evaluate(() => FS.readdir('/data/fonts').filter((n) => n[0] !== '.').map((name) => {
+        const b = FS.readFile('/data/fonts/' + name), view = new DataView(b.buffer, b.byteOffset, b.byteLength);
+        const names = [];
+        for (let t = 0; t < view.getUint16(4); t++) {
+          const entry = 12 + t * 16;
+          if (String.fromCharCode(...b.subarray(entry, entry + 4)) !== 'name') continue;
+          const at = view.getUint32(entry + 8), strings = at + view.getUint16(at + 4);
+          for (let n = 0; n < view.getUint16(at + 2); n++) {
+            const r = at + 6 + n * 12, platform = view.getUint16(r), id = view.getUint16(r + 6);
+            const raw = b.subarray(strings + view.getUint16(r + 10), strings + view.getUint16(r + 10) + view.getUint16(r + 8));
+            let text = '';
+            if (platform === 1) text = String.fromCharCode(...raw);
+            else for (let i = 0; i + 1 < raw.length; i += 2) text += String.fromCharCode((raw[i] << 8) | raw[i + 1]);
+            names.push({id, text});
+          }
+        }
+        return {name, names};
+      }));
+      const files = fonts.map((f) => f.name).sort();
+      expect(JSON.stringify(files) === '["miltea-gothic.ttf","miltea-pgothic.ttf"]', `the page's font files: ${files}`);
+      for (const font of fonts) {
+        const naming = font.names.filter((n) => [1, 3, 4, 6, 16, 18, 20, 21].includes(n.id));
+        expect(naming.length > 0, `${font.name} has no names`);
+        for (const n of naming)
+          expect(/Miltea|ミルテア/.test(n.text) && !/IPA/.test(n.text), `${font.name} is named "${n.text}" (name ${n.id})`);
+      }
+      const served = async (file) => page.evaluate(async (file) => {
+        const response = await fetch(file);
+        return {status: response.status, text: await response.text()};
+      }, file);
+      const link = await page.$eval('a[href="credits.html"]', (a) => a.textContent).catch(() => '');
+      expect(/licen/.test(link), 'the page has no link to its credits');
+      const credits = await served('credits.html');
+      expect(credits.status === 200, `credits.html: ${credits.status}`);
+      const linked = [...credits.text.matchAll(/href="([^"]+)"/g)].map((m) => m[1]).filter((h) => h !== 'index.html');
+      for (const [file, holds] of [['COPYING', /MIT License/], ['LICENSES/MIT.txt', /MIT/],
+                                   ['LICENSES/CC-BY-4.0.txt', /Attribution 4\.0/],
+                                   ['LICENSES/GPL-2.0-only.txt', /GENERAL PUBLIC LICENSE/],
+                                   ['LICENSES/IPA_Font_License.txt', /IPA/], ['LICENSES/libraries/FreeType.txt', /FreeType/],
+                                   ['LICENSES/libraries/zlib.txt', /zlib|Jean-loup/], ['LICENSES/libraries/libpng.txt', /libpng|PNG/],
+                                   ['LICENSES/libraries/xxHash.txt', /Collet/], ['LICENSES/libraries/emscripten.txt', /Emscripten/i]]) {
+        expect(linked.includes(file), `the credits page does not link ${file}`);
+        const got = await served(file);
+        expect(got.status === 200 && holds.test(got.text), `${file}: ${got.status}, ${got.text.slice(0, 60)}`);
+      }
+      await context.close();
     });
 
     await check('focus lost: keys held are let go (as on the desktop), and with pause_on_focus_loss ' +
