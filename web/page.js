@@ -119,6 +119,107 @@ var MilteaPage = (function () {
     storage.hidden = false;
   };
   page.gameEnded = function () { say('The game has ended. Reload the page to play again.'); };
+  // A save the browser has not kept yet (web/player_store.js): said until
+  // it is kept, while the page tries again.
+  var unkept = document.getElementById('unkept');
+  page.savesNotKept = function (reason) {
+    unkept.textContent = 'セーブをまだブラウザに残せていません（' + reason + '）。ページを閉じずにお待ちください。' +
+      ' A save is not kept by this browser yet (' + reason + '): keep the page open, it is tried again.';
+    unkept.hidden = false;
+  };
+  page.savesKept = function () { unkept.hidden = true; };
+
+  // One tab at a time plays and keeps the saves: two would each write what
+  // they hold over what the other kept. The tab that plays holds the Web
+  // Lock "miltea-saves" for as long as it is open; another one says so and
+  // offers to take over, which stops the first (it says so too) and loads
+  // the saves afresh before the game starts in the new one. Where Web Locks
+  // are missing the tabs ask each other over a BroadcastChannel; where that
+  // is missing too, every tab plays as before.
+  var kSaves = 'miltea-saves';
+  var kTakeOver = 'miltea-take-over';
+  var channel = null;
+  try { channel = window.BroadcastChannel ? new BroadcastChannel(kSaves) : null; } catch (e) {}
+  var owner = false, started = false, stopped = false, answered = false;
+  var elsewhere = document.getElementById('elsewhere');
+  function offerToPlayHere(text, take) {
+    say('');
+    document.getElementById('elsewhere-text').textContent = text;
+    elsewhere.hidden = false;
+    var button = document.getElementById('play-here');
+    button.onclick = function () {
+      button.onclick = null;
+      elsewhere.hidden = true;
+      button.blur();
+      take();
+    };
+  }
+  function play(start) {
+    owner = true;
+    if (channel) channel.postMessage('taken');
+    if (!started) {
+      started = true;
+      start();
+    }
+  }
+  // Another tab took over: this one writes nothing more and stops.
+  function lost() {
+    if (!owner || stopped) return;
+    owner = false;
+    stopped = true;
+    if (window.Module && Module.milteaStore) Module.milteaStore.stop();
+    if (window.Module && Module.pauseMainLoop) Module.pauseMainLoop();
+    Object.keys(sounds).forEach(page.stopSound);
+    offerToPlayHere('ミルテアは別のタブで開かれたので、ここでは止まっています。 ' +
+                    'The game is now open in another tab, so it has stopped here.', function () {
+      // Reloaded, the page takes over at once and reads the saves afresh.
+      try { window.sessionStorage.setItem(kTakeOver, '1'); } catch (e) {}
+      location.reload();
+    });
+  }
+  if (channel) channel.onmessage = function (event) {
+    if (event.data === 'here') answered = true;
+    else if (event.data === 'who' && owner) channel.postMessage('here');
+    else if (event.data === 'taken' && owner) lost();
+  };
+  page.claimSaves = function (start) {
+    var takeOver = false;
+    try {
+      takeOver = window.sessionStorage.getItem(kTakeOver) === '1';
+      window.sessionStorage.removeItem(kTakeOver);
+    } catch (e) {}
+    var kOpenElsewhere = 'ミルテアは別のタブで開いています。 The game is open in another tab.';
+    var locks = navigator.locks && navigator.locks.request ? navigator.locks : null;
+    if (locks) {
+      var hold = function (lock) {
+        if (!lock) return null;
+        play(start);
+        return new Promise(function () {});  // held for the page's life
+      };
+      // Rejected when another tab takes the lock; a browser that refuses
+      // the lock itself plays as before.
+      var ended = function () {
+        if (owner) lost();
+        else if (!stopped && !started) play(start);
+      };
+      var steal = function () { locks.request(kSaves, {steal: true}, hold).catch(ended); };
+      if (takeOver) return steal();
+      locks.request(kSaves, {ifAvailable: true}, function (lock) {
+        if (lock) return hold(lock);
+        offerToPlayHere(kOpenElsewhere, steal);
+        return null;
+      }).catch(ended);
+    } else if (channel) {
+      if (takeOver) return play(start);
+      channel.postMessage('who');
+      setTimeout(function () {
+        if (answered) offerToPlayHere(kOpenElsewhere, function () { play(start); });
+        else play(start);
+      }, 300);
+    } else {
+      play(start);
+    }
+  };
 
   // Sound: decoded once per player; a tune loops at its own length.
   var audio = null, musicGain = null, effectGain = null;
@@ -243,7 +344,7 @@ var MilteaPage = (function () {
   };
 
   // What the game needs of the browser. Without IndexedDB it plays, with
-  // saves that last while the page is open (web/page_files.js).
+  // saves that last while the page is open (web/player_store.js).
   var lacking = [];
   if (typeof WebAssembly !== 'object') lacking.push('WebAssembly');
   if (!context) lacking.push('a 2D canvas');
@@ -273,10 +374,13 @@ var Module = {
       '--keep-saves', window.milteaReplay.keepSaves ? '1' : '0',
       '--trace', window.milteaReplay.trace === false ? '0' : '1');
   }
-  if (MilteaPage.canRun) {
+  function start() {
     var script = document.createElement('script');
     script.src = 'miltea.js';
     script.onerror = function () { MilteaPage.fatal('miltea.js could not be loaded'); };
     document.body.appendChild(script);
   }
+  // A replay that keeps to folders of its own touches no saves.
+  if (MilteaPage.canRun && window.milteaReplay && !window.milteaReplay.keepSaves) start();
+  else if (MilteaPage.canRun) MilteaPage.claimSaves(start);
 })();

@@ -1,15 +1,15 @@
 // Before the game starts: the player's own files (saves and settings) are
 // loaded from the browser's IndexedDB into /player, where the game finds
-// them and whence every write is copied back (platform/web/folder_flush.cpp).
+// them and whence each file it writes is kept again (web/player_store.js).
 // A key file handed to the page for a replay is laid at /replay.keys.
-// Without IndexedDB /player stays in memory (the page says so).
+// Without IndexedDB, or when it cannot be read, /player stays in memory
+// (the page says so) and nothing is ever written to the store.
 Module['preRun'] = (Module['preRun'] || []).concat(function () {
   FS.mkdir('/player');
   if (MilteaPage.keepsFiles) {
-    FS.mount(IDBFS, {}, '/player');
     addRunDependency('miltea-player-files');
-    FS.syncfs(true, function (error) {
-      if (error) MilteaPage.storageProblem(String(error));
+    MilteaStore.load('/player', function (error) {
+      if (error) MilteaPage.storageProblem(error);
       removeRunDependency('miltea-player-files');
     });
   }

@@ -8,7 +8,7 @@
 
 namespace miltea {
 
-GameFonts GameFontsIn(const std::string& folder) {
+GameFonts GameFontsIn(const std::string& folder, const char* proportional, const char* fixed) {
   // Through the system's own file calls, which take any UTF-8 path.
   auto file = [&](const char* name) {
     std::string path = InFolder(folder, name);
@@ -16,7 +16,7 @@ GameFonts GameFontsIn(const std::string& folder) {
     if (!ReadFileStart(path, 0, &why)) throw std::runtime_error("font file " + Quoted(path) + " not found (" + why + ")");
     return path;
   };
-  return GameFonts{file("ipagp.ttf"), file("ipag.ttf")};
+  return GameFonts{file(proportional), file(fixed)};
 }
 
 }  // namespace miltea

@@ -19,8 +19,9 @@ struct GameFonts {
 // Throws std::runtime_error naming the font that is missing.
 GameFonts FindGameFonts();
 
-// The two by their file names (ipagp.ttf, ipag.ttf) in `folder`; throws
-// std::runtime_error naming a file that is not there.
-GameFonts GameFontsIn(const std::string& folder);
+// The two by their file names (ipagp.ttf, ipag.ttf unless named otherwise)
+// in `folder`; throws std::runtime_error naming a file that is not there.
+GameFonts GameFontsIn(const std::string& folder, const char* proportional = "ipagp.ttf",
+                      const char* fixed = "ipag.ttf");
 
 }  // namespace miltea

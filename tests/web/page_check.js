@@ -3,7 +3,10 @@
 //    trace line (state, sounds, frame hash) equals the native simulator's;
 //  - keys: real key events reach the game (Z starts a new game, a held
 //    arrow moves the hero);
-//  - saves: a save made in the page is still there after a reload;
+//  - saves: a save made in the page is still there after a reload; one tab
+//    at a time keeps them; a write keeps only what it changed, never after
+//    the store could not be read, and a refused one is said and retried;
+//  - the page's own font names, its licences and credits page;
 //  - a gamepad (the Gamepad API stubbed in the page, standard mapping), the
 //    fill option, the touch buttons on phones and tablets, a browser that
 //    lacks WebAssembly or IndexedDB, and the focus lost and found again.
@@ -132,6 +135,69 @@ async function box(page, selector) {
   });
 }
 
+// What the page's IndexedDB holds: each path with its bytes in hex ("folder"
+// for a folder), read straight from the store as any tab of the site can.
+async function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/player', 21);
+    request.onupgradeneeded = () => {
+      request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    request.onerror = () => reject(new Error(`the store cannot be opened: ${request.error}`));
+    request.onsuccess = () => {
+      const db = request.result, files = {};
+      const transaction = db.transaction(['FILE_DATA'], 'readonly');
+      transaction.objectStore('FILE_DATA').openCursor().onsuccess = (event) => {
+        const cursor = event.target.result;
+        if (!cursor) return;
+        const contents = cursor.value.contents;
+        files[cursor.key] = contents ? Array.from(new Uint8Array(contents), (b) => b.toString(16).padStart(2, '0')).join('')
+                                     : 'folder';
+        cursor.continue();
+      };
+      transaction.oncomplete = () => { db.close(); resolve(files); };
+      transaction.onabort = () => reject(new Error(`the store cannot be read: ${transaction.error}`));
+    };
+  }));
+}
+
+// Files put straight into the store, as another tab (or an older page)
+// keeps them: {path: text}, with their folders.
+async function putStored(page, files) {
+  await page.evaluate((files) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/player', 21);
+    request.onupgradeneeded = () => {
+      request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    request.onerror = () => reject(new Error(`the store cannot be opened: ${request.error}`));
+    request.onsuccess = () => {
+      const db = request.result;
+      const transaction = db.transaction(['FILE_DATA'], 'readwrite');
+      const store = transaction.objectStore('FILE_DATA');
+      for (const [path, text] of Object.entries(files)) {
+        for (let at = path.indexOf('/', 1); at > 0; at = path.indexOf('/', at + 1))
+          store.put({timestamp: new Date(), mode: 0o40777}, path.slice(0, at));
+        store.put({timestamp: new Date(), mode: 0o100666, contents: new TextEncoder().encode(text)}, path);
+      }
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onabort = () => reject(new Error(`the store refused the files: ${transaction.error}`));
+    };
+  }), files);
+}
+const hex = (text) => Buffer.from(text).toString('hex');
+
+// Until the page has kept every change it made (a moment, where the page
+// cannot say).
+async function settled(page) {
+  await page.waitForFunction(() => !(window.Module && Module.milteaStore) || Module.milteaStore.allKept(),
+                             {timeout: 10000, polling: 50}).catch(() => {});
+  await sleep(500);
+}
+
+async function notice(page, id) {
+  return page.$eval(`#${id}`, (e) => (e.hidden ? '' : e.textContent));
+}
+
 async function replay(browser, name) {
   const native = fs.readFileSync(path.join(tracesDir, `${name}.trace`), 'utf8').split('\n');
   if (native[native.length - 1] === '') native.pop();
@@ -217,7 +283,8 @@ async function main() {
       await page.goto(url);
       await waitFor(page, () => window.MilteaPage && MilteaPage.replay, 'the replay up to the first save', 120000);
       // The copy to IndexedDB finishes a moment after the write.
-      await new Promise((r) => setTimeout(r, 1000));
+      await settled(page);
+      await page.close();
       const again = await context.newPage();
       await again.goto(url);
       await waitFor(again, () => window.Module && Module.milteaState && Module.milteaState() && Module.milteaState().tick > 2,
@@ -461,28 +528,188 @@ async function main() {
       });
     }
 
-    await check('a save the browser\'s storage refuses is not lost silently: the page says so', async () => {
-      const keys = fs.readFileSync(path.join(keysDir, 'saved.keys'), 'utf8');
-      const {context, page} = await freshPage(browser, {keys, ticks: 2500, keepSaves: true});
-      // IndexedDB loads the player's files, then refuses every write (a
-      // full disk, a storage quota), as the game's IDBFS sees it.
-      await page.evaluateOnNewDocument(() => {
-        let idbfs;
-        Object.defineProperty(window, 'IDBFS', {
-          configurable: true,
-          get: () => idbfs,
-          set: (v) => {
-            idbfs = v;
-            const syncfs = v.syncfs;
-            v.syncfs = (mount, populate, done) => (populate ? syncfs(mount, populate, done) : done('QuotaExceededError'));
-          },
-        });
+    // Two tabs of one browser: one plays and keeps the saves, the other
+    // waits until asked. Where the browser has no Web Locks, the tabs find
+    // each other over a BroadcastChannel.
+    for (const [how, lacking] of [['Web Locks', null],
+                                  ['no Web Locks', () => { delete Navigator.prototype.locks; }]]) {
+      await check(`two tabs (${how}): the second says the game is open in another tab and starts only when ` +
+                  'asked, which stops the first; the first taking over again reads the save made meanwhile', async () => {
+        const context = await browser.createBrowserContext();
+        const open = async (replay) => {
+          const page = await context.newPage();
+          page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
+          if (lacking) await page.evaluateOnNewDocument(lacking);
+          if (replay) await page.evaluateOnNewDocument((r) => { window.milteaReplay = r; }, replay);
+          await page.goto(url);
+          return page;
+        };
+        const first = await open();
+        await gameStarted(first);
+        const keys = fs.readFileSync(path.join(keysDir, 'saved.keys'), 'utf8');
+        const second = await open({keys, ticks: 2500, keepSaves: true});
+        await waitFor(second, () => !document.getElementById('elsewhere').hidden,
+                      'the second tab saying the game is open in another tab', 10000);
+        const said = await notice(second, 'elsewhere');
+        expect(/open in another tab/.test(said) && /別のタブ/.test(said), `the second tab says "${said}"`);
+        await sleep(1000);
+        expect(await second.evaluate(() => !(window.Module && Module.milteaState && Module.milteaState())),
+               'the second tab started the game before it was asked to');
+        await second.click('#play-here');
+        await waitFor(second, () => window.MilteaPage && MilteaPage.replay, 'the second tab playing up to its save', 120000);
+        await settled(second);
+        await waitFor(first, () => !document.getElementById('elsewhere').hidden, 'the first tab saying it stopped', 5000);
+        const stopped = (await state(first)).tick;
+        await sleep(700);
+        const later = (await state(first)).tick;
+        expect(later === stopped, `the first tab plays on after the second took over (tick ${stopped} to ${later})`);
+        await second.close();
+        await Promise.all([first.waitForNavigation(), first.click('#play-here')]);
+        await gameStarted(first, 'the game starting again in the first tab');
+        const after = await state(first);
+        await context.close();
+        expect(after.SaveExists[0] === 1, `the first tab, taking over, does not see the second's save: ` +
+               `SaveExists ${JSON.stringify(after.SaveExists)}`);
       });
+    }
+
+    await check('a write (F9) in a tab after another writer kept a save there leaves that save', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.goto(url);
+      await gameStarted(page);
+      await putStored(page, {'/player/saves/wbn0.usr': 'a save kept by another tab'});
+      await page.keyboard.press('F9');
+      await settled(page);
+      const stored = await storedFiles(page);
+      await context.close();
+      expect(stored['/player/saves/wbn0.usr'] === hex('a save kept by another tab'),
+             `the other tab's save is ${stored['/player/saves/wbn0.usr'] === undefined ? 'gone' : 'changed'}`);
+      expect('/player/config/settings.conf' in stored, 'F9 kept no settings file');
+    });
+
+    await check('a page that could not read the store at start says so, and its writes (F9) delete none of ' +
+                'the saves kept there', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.goto(url);
+      await gameStarted(page);
+      const saves = {};
+      for (const slot of [0, 1, 2]) saves[`/player/saves/wbn${slot}.usr`] = `save ${slot}`;
+      await putStored(page, saves);
+      const before = await storedFiles(page);
+      await page.close();
+      const again = await context.newPage();
+      // The first opening of IndexedDB fails (a damaged profile, a disk
+      // that could not be read); later ones work.
+      await again.evaluateOnNewDocument(() => {
+        const open = IDBFactory.prototype.open;
+        let failed = false;
+        IDBFactory.prototype.open = function (...args) {
+          if (failed) return open.apply(this, args);
+          failed = true;
+          throw new DOMException('the store could not be read', 'UnknownError');
+        };
+      });
+      await again.goto(url);
+      await gameStarted(again);
+      const said = await notice(again, 'storage');
+      await again.keyboard.press('F9');
+      await settled(again);
+      const after = await storedFiles(again);
+      await context.close();
+      expect(/UnknownError/.test(said) && /saves/.test(said), `under the picture: "${said}"`);
+      for (const name of Object.keys(saves))
+        expect(after[name] === before[name], `${name} is ${after[name] === undefined ? 'gone' : 'changed'}`);
+    });
+
+    await check('a save the browser refuses for its quota is said, the store left as it was, and the save ' +
+                'kept once there is room', async () => {
+      // The quota set before the site's storage is first opened: Chromium
+      // reads it as it opens an origin's store.
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
+      const cdp = await page.createCDPSession();
+      const origin = new URL(url).origin;
+      await cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1});
+      const keys = fs.readFileSync(path.join(keysDir, 'saved.keys'), 'utf8');
+      await page.evaluateOnNewDocument((r) => { window.milteaReplay = r; }, {keys, ticks: 2500, keepSaves: true});
       await page.goto(url);
       await waitFor(page, () => window.MilteaPage && MilteaPage.replay, 'the replay up to the first save', 120000);
-      const notice = await page.$eval('#storage', (e) => (e.hidden ? '' : e.textContent));
+      await waitFor(page, () => !document.getElementById('unkept').hidden, 'a notice that the save is not kept', 10000);
+      const said = await notice(page, 'unkept');
+      expect(/QuotaExceeded/.test(said) && /not kept/.test(said), `under the picture: "${said}"`);
+      const during = await storedFiles(page);
+      expect(Object.keys(during).length === 0, `the store took part of a refused write: ${Object.keys(during).join(', ')}`);
+      const inMemory = await page.evaluate(() => FS.analyzePath('/player/saves/wbn0.usr').exists);
+      expect(inMemory, 'the refused save is not even in the page\'s memory');
+      await cdp.send('Storage.overrideQuotaForOrigin', {origin});
+      await waitFor(page, () => document.getElementById('unkept').hidden && Module.milteaStore.allKept(),
+                    'the save kept once the quota is lifted', 60000);
+      const after = await storedFiles(page);
+      expect(after['/player/saves/wbn0.usr'] === (await page.evaluate(() => Array.from(FS.readFile('/player/saves/wbn0.usr'),
+             (b) => b.toString(16).padStart(2, '0')).join(''))),
+             `after the quota is lifted the store holds ${Object.keys(after).join(', ') || 'nothing'}, not the save`);
+      await page.close();
+      const again = await context.newPage();
+      await again.goto(url);
+      await gameStarted(again, 'the game starting again');
+      const saved = await state(again);
       await context.close();
-      expect(/QuotaExceededError/.test(notice), `under the picture: "${notice}"`);
+      expect(saved.SaveExists[0] === 1, `no save in a new tab: SaveExists ${JSON.stringify(saved.SaveExists)}`);
+    });
+
+    await check('the page\'s fonts are named as ours (files and name tables), and the licences of all it ' +
+                'brings and a credits page linked from it are served', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.goto(url);
+      await gameStarted(page);
+      // Every name record of each font file the page packs, read in the page.
+      const fonts = await page.evaluate(() => FS.readdir('/data/fonts').filter((n) => n[0] !== '.').map((name) => {
+        const b = FS.readFile('/data/fonts/' + name), view = new DataView(b.buffer, b.byteOffset, b.byteLength);
+        const names = [];
+        for (let t = 0; t < view.getUint16(4); t++) {
+          const entry = 12 + t * 16;
+          if (String.fromCharCode(...b.subarray(entry, entry + 4)) !== 'name') continue;
+          const at = view.getUint32(entry + 8), strings = at + view.getUint16(at + 4);
+          for (let n = 0; n < view.getUint16(at + 2); n++) {
+            const r = at + 6 + n * 12, platform = view.getUint16(r), id = view.getUint16(r + 6);
+            const raw = b.subarray(strings + view.getUint16(r + 10), strings + view.getUint16(r + 10) + view.getUint16(r + 8));
+            let text = '';
+            if (platform === 1) text = String.fromCharCode(...raw);
+            else for (let i = 0; i + 1 < raw.length; i += 2) text += String.fromCharCode((raw[i] << 8) | raw[i + 1]);
+            names.push({id, text});
+          }
+        }
+        return {name, names};
+      }));
+      const files = fonts.map((f) => f.name).sort();
+      expect(JSON.stringify(files) === '["miltea-gothic.ttf","miltea-pgothic.ttf"]', `the page's font files: ${files}`);
+      for (const font of fonts) {
+        const naming = font.names.filter((n) => [1, 3, 4, 6, 16, 18, 20, 21].includes(n.id));
+        expect(naming.length > 0, `${font.name} has no names`);
+        for (const n of naming)
+          expect(/Miltea|ミルテア/.test(n.text) && !/IPA/.test(n.text), `${font.name} is named "${n.text}" (name ${n.id})`);
+      }
+      const served = async (file) => page.evaluate(async (file) => {
+        const response = await fetch(file);
+        return {status: response.status, text: await response.text()};
+      }, file);
+      const link = await page.$eval('a[href="credits.html"]', (a) => a.textContent).catch(() => '');
+      expect(/licen/.test(link), 'the page has no link to its credits');
+      const credits = await served('credits.html');
+      expect(credits.status === 200, `credits.html: ${credits.status}`);
+      const linked = [...credits.text.matchAll(/href="([^"]+)"/g)].map((m) => m[1]).filter((h) => h !== 'index.html');
+      for (const [file, holds] of [['COPYING', /MIT License/], ['LICENSES/MIT.txt', /MIT/],
+                                   ['LICENSES/CC-BY-4.0.txt', /Attribution 4\.0/],
+                                   ['LICENSES/GPL-2.0-only.txt', /GENERAL PUBLIC LICENSE/],
+                                   ['LICENSES/IPA_Font_License.txt', /IPA/], ['LICENSES/libraries/FreeType.txt', /FreeType/],
+                                   ['LICENSES/libraries/zlib.txt', /zlib|Jean-loup/], ['LICENSES/libraries/libpng.txt', /libpng|PNG/],
+                                   ['LICENSES/libraries/xxHash.txt', /Collet/], ['LICENSES/libraries/emscripten.txt', /Emscripten/i]]) {
+        expect(linked.includes(file), `the credits page does not link ${file}`);
+        const got = await served(file);
+        expect(got.status === 200 && holds.test(got.text), `${file}: ${got.status}, ${got.text.slice(0, 60)}`);
+      }
+      await context.close();
     });
 
     await check('focus lost: keys held are let go (as on the desktop), and with pause_on_focus_loss ' +
@@ -506,10 +733,11 @@ async function main() {
       expect(later === blurred, `the hero walked on after the focus was lost (${blurred} to ${later})`);
 
       // The same player with pause_on_focus_loss = yes in the settings file.
-      await page.evaluate(() => new Promise((done) => {
+      await page.evaluate(() => {
         FS.writeFile('/player/config/settings.conf', 'pause_on_focus_loss = yes\n');
-        FS.syncfs(false, done);
-      }));
+        Module.milteaStore.folderChanged('/player/config');
+      });
+      await settled(page);
       await page.reload();
       await gameStarted(page, 'the game starting again');
       await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));

@@ -1,20 +1,31 @@
 #!/usr/bin/env python3
-"""The page's two fonts cut down to the characters a message file can hold.
+"""The page's two fonts: the IPA Gothic faces cut down to the characters a
+message file can hold, under names of their own.
 
 The game decodes its texts as CP932 (its own table, made from Python's
 codec: tools/text/cp932_table.py), so every character CP932 has, JIS X 0208
 and the NEC and IBM rows, is kept; anything else in the fonts (other scripts,
 variant forms) cannot be shown and goes. The hinting, the layout tables and
 the outline of the missing-glyph box stay, so FreeType draws every kept
-glyph exactly as from the whole font.
+glyph exactly as from the whole font. A font so changed may not carry the
+original's name (the IPA Font License), so each is named afresh, in its name
+table (tools/web/font_names.py) and in its file name.
 
-    subset_fonts.py --pyftsubset PATH OUT_FOLDER FONT...
+    subset_fonts.py --pyftsubset PATH OUT_FOLDER IPAG_TTF IPAGP_TTF
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
+
+# The source file's name -> the page's file, its family in English and in
+# Japanese, its PostScript name and the original's name.
+PAGE_FONTS = {
+    "ipag.ttf": ("miltea-gothic.ttf", "Miltea Gothic", "ミルテア ゴシック", "MilteaGothic", "IPA Gothic"),
+    "ipagp.ttf": ("miltea-pgothic.ttf", "Miltea PGothic", "ミルテア Pゴシック", "MilteaPGothic", "IPA P Gothic"),
+}
 
 
 def cp932_code_points() -> set[int]:
@@ -35,6 +46,20 @@ def cp932_code_points() -> set[int]:
     return points
 
 
+def fonttools_python(pyftsubset: str) -> str:
+    """The Python that runs pyftsubset, which has fontTools (the one running
+    this script may not)."""
+    path = shutil.which(pyftsubset) or pyftsubset
+    with open(path, "rb") as script:
+        first = script.readline().decode(errors="replace")
+    if not first.startswith("#!"):
+        return sys.executable
+    words = first[2:].split()
+    if words and os.path.basename(words[0]) == "env" and len(words) > 1:
+        return shutil.which(words[1]) or sys.executable
+    return words[0] if words else sys.executable
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pyftsubset", default="pyftsubset")
@@ -42,16 +67,24 @@ def main() -> int:
     parser.add_argument("fonts", nargs="+")
     args = parser.parse_args()
     os.makedirs(args.out_folder, exist_ok=True)
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as unicodes:
-        unicodes.write("\n".join(f"U+{p:04X}" for p in sorted(cp932_code_points())) + "\n")
-    try:
+    python = fonttools_python(args.pyftsubset)
+    namer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "font_names.py")
+    with tempfile.TemporaryDirectory() as work:
+        unicodes = os.path.join(work, "unicodes.txt")
+        with open(unicodes, "w") as out:
+            out.write("\n".join(f"U+{p:04X}" for p in sorted(cp932_code_points())) + "\n")
         for font in args.fonts:
-            out = os.path.join(args.out_folder, os.path.basename(font))
-            subprocess.run([args.pyftsubset, font, f"--unicodes-file={unicodes.name}", f"--output-file={out}",
+            name = os.path.basename(font)
+            if name not in PAGE_FONTS:
+                print(f"subset_fonts.py: {font} is not one of {', '.join(PAGE_FONTS)}", file=sys.stderr)
+                return 2
+            file_name, family, japanese_family, postscript, original = PAGE_FONTS[name]
+            cut = os.path.join(work, name)
+            subprocess.run([args.pyftsubset, font, f"--unicodes-file={unicodes}", f"--output-file={cut}",
                             "--layout-features=*", "--notdef-outline", "--name-IDs=*", "--name-languages=*",
                             "--name-legacy"], check=True)
-    finally:
-        os.unlink(unicodes.name)
+            subprocess.run([python, namer, cut, os.path.join(args.out_folder, file_name), family, japanese_family,
+                            postscript, original], check=True)
     return 0
 
 

@@ -2,32 +2,27 @@
 # checking that the browser's build of the game plays exactly as the native
 # one.
 
-# The page brings its two font files with its data (platform/web).
+# The page brings its two font files with its data (platform/web): the IPA
+# Gothic faces cut down to what CP932 can hold (about 40% smaller) and, being
+# so changed, under names of their own, as the IPA Font License asks
+# (tools/web/subset_fonts.py).
 find_file(MILTEA_FONT_PROPORTIONAL ipagp.ttf PATHS /usr/share/fonts/opentype/ipafont-gothic NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 find_file(MILTEA_FONT_FIXED ipag.ttf PATHS /usr/share/fonts/opentype/ipafont-gothic NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT MILTEA_FONT_PROPORTIONAL OR NOT MILTEA_FONT_FIXED)
   message(FATAL_ERROR "the IPA Gothic fonts are missing: apt-get install fonts-ipafont-gothic")
 endif()
-set(MILTEA_WEB_FONTS ${MILTEA_DATA_DIR}/fonts/ipagp.ttf ${MILTEA_DATA_DIR}/fonts/ipag.ttf)
-# Cut down to what CP932 can hold (tools/web/subset_fonts.py): about 40%
-# smaller; the whole fonts when fonttools is missing.
 find_program(MILTEA_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
-if(MILTEA_PYFTSUBSET)
-  add_custom_command(OUTPUT ${MILTEA_WEB_FONTS}
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py --pyftsubset ${MILTEA_PYFTSUBSET}
-            ${MILTEA_DATA_DIR}/fonts ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED}
-    DEPENDS ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED} ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py
-    COMMENT "Cutting the fonts down to CP932 for the page"
-    VERBATIM)
-else()
-  message(WARNING "pyftsubset (Debian's fonttools) is missing: the page brings the whole fonts")
-  add_custom_command(OUTPUT ${MILTEA_WEB_FONTS}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${MILTEA_DATA_DIR}/fonts
-    COMMAND ${CMAKE_COMMAND} -E copy ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED} ${MILTEA_DATA_DIR}/fonts/
-    DEPENDS ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED}
-    COMMENT "Copying the fonts into the page's data"
-    VERBATIM)
+if(NOT MILTEA_PYFTSUBSET)
+  message(FATAL_ERROR "pyftsubset is missing: apt-get install fonttools (the page's fonts are made with it)")
 endif()
+set(MILTEA_WEB_FONTS ${MILTEA_DATA_DIR}/fonts/miltea-pgothic.ttf ${MILTEA_DATA_DIR}/fonts/miltea-gothic.ttf)
+add_custom_command(OUTPUT ${MILTEA_WEB_FONTS}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py --pyftsubset ${MILTEA_PYFTSUBSET}
+          ${MILTEA_DATA_DIR}/fonts ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED}
+  DEPENDS ${MILTEA_FONT_PROPORTIONAL} ${MILTEA_FONT_FIXED} ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py
+          ${CMAKE_SOURCE_DIR}/tools/web/font_names.py
+  COMMENT "Cutting the fonts down to CP932 for the page, under names of their own"
+  VERBATIM)
 add_custom_target(miltea_web_fonts ALL DEPENDS ${MILTEA_WEB_FONTS})
 
 # miltea-sim.js: the simulator as it is, run by Node. The machine's files
@@ -46,7 +41,7 @@ file(GLOB MILTEA_PAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform
 add_executable(miltea-page ${MILTEA_PAGE_SOURCES})
 target_link_libraries(miltea-page PRIVATE miltea_desktop miltea_sim_driver miltea_png)
 set(MILTEA_PAGE_DATA map.mpr kaiwa.ptx kaiwa_en.ptx oto1.wav oto2.wav oto3.wav oto4.wav oto5.wav oto6.wav
-  music_a.mid music_b.mid music_c.mid music_d.mid fonts/ipagp.ttf fonts/ipag.ttf)
+  music_a.mid music_b.mid music_c.mid music_d.mid fonts/miltea-pgothic.ttf fonts/miltea-gothic.ttf)
 foreach(tune a b c d)
   list(APPEND MILTEA_PAGE_DATA music_${tune}.ogg music_${tune}.ogg.source)
 endforeach()
@@ -55,9 +50,10 @@ foreach(file ${MILTEA_PAGE_DATA})
   list(APPEND MILTEA_PAGE_PRELOAD "SHELL:--preload-file ${MILTEA_DATA_DIR}/${file}@/data/${file}")
 endforeach()
 set_target_properties(miltea-page PROPERTIES OUTPUT_NAME miltea RUNTIME_OUTPUT_DIRECTORY ${MILTEA_PAGE_DIR})
-target_link_options(miltea-page PRIVATE ${MILTEA_PAGE_PRELOAD} -sENVIRONMENT=web -lidbfs.js
-  --pre-js ${CMAKE_SOURCE_DIR}/web/page_files.js)
-set_property(TARGET miltea-page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/page_files.js)
+target_link_options(miltea-page PRIVATE ${MILTEA_PAGE_PRELOAD} -sENVIRONMENT=web
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/player_store.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page_files.js")
+set_property(TARGET miltea-page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/player_store.js
+  ${CMAKE_SOURCE_DIR}/web/page_files.js)
 add_dependencies(miltea-page miltea_web_fonts ${MILTEA_DATA_TARGETS})
 # The data packed into miltea.data changes without the program changing.
 set(MILTEA_PAGE_STAMP ${CMAKE_BINARY_DIR}/page_data.stamp)
@@ -65,11 +61,30 @@ add_custom_command(OUTPUT ${MILTEA_PAGE_STAMP}
   COMMAND ${CMAKE_COMMAND} -E touch ${MILTEA_PAGE_STAMP}
   DEPENDS ${MILTEA_WEB_FONTS} ${MILTEA_AUDIO_OUTPUTS} ${MILTEA_DATA_DIR}/map.mpr ${MILTEA_DATA_DIR}/kaiwa.ptx)
 set_property(TARGET miltea-page APPEND PROPERTY LINK_DEPENDS ${MILTEA_PAGE_STAMP})
+# The licences of everything the page holds travel with it, with a credits
+# page that names them: the game's (COPYING, LICENSES/), the fonts' (the IPA
+# Font License, as Debian ships it), the soundfont's for the tunes' recordings
+# (GPL-2.0, in LICENSES/) and those of the libraries built into miltea.wasm
+# (zlib, libpng, FreeType, xxHash, emscripten's runtime and C/C++ libraries).
+set(MILTEA_PAGE_LIBRARY_LICENSES ${CMAKE_BINARY_DIR}/deps/source/zlib/LICENSE
+  ${CMAKE_BINARY_DIR}/deps/source/libpng1.6/LICENSE ${CMAKE_BINARY_DIR}/deps/source/freetype/docs/FTL.TXT
+  ${CMAKE_BINARY_DIR}/deps/source/xxhash/LICENSE /usr/share/doc/emscripten/copyright)
+set(MILTEA_PAGE_LIBRARY_LICENSE_NAMES zlib.txt libpng.txt FreeType.txt xxHash.txt emscripten.txt)
+set(MILTEA_PAGE_LICENSE_COPIES "")
+foreach(source name IN ZIP_LISTS MILTEA_PAGE_LIBRARY_LICENSES MILTEA_PAGE_LIBRARY_LICENSE_NAMES)
+  list(APPEND MILTEA_PAGE_LICENSE_COPIES COMMAND ${CMAKE_COMMAND} -E copy ${source}
+       ${MILTEA_PAGE_DIR}/LICENSES/libraries/${name})
+endforeach()
 add_custom_target(miltea_page_files ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js
-          ${MILTEA_PAGE_DIR}/
+          ${CMAKE_SOURCE_DIR}/web/credits.html ${CMAKE_SOURCE_DIR}/COPYING ${MILTEA_PAGE_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${MILTEA_PAGE_DIR}/LICENSES/libraries
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/LICENSES ${MILTEA_PAGE_DIR}/LICENSES
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-ipafont-gothic/copyright
+          ${MILTEA_PAGE_DIR}/LICENSES/IPA_Font_License.txt
+  ${MILTEA_PAGE_LICENSE_COPIES}
   DEPENDS ${MILTEA_PAGE_STAMP}
-  COMMENT "Copying the page's own files"
+  COMMENT "Copying the page's own files and the licences"
   VERBATIM)
 
 # miltea-message-frames.js: every message's lines drawn under Node, to be

@@ -9,10 +9,10 @@ namespace miltea::web {
 // fonts/), as the page was packed with them.
 inline constexpr char kDataFolder[] = "/data";
 
-// The player's own files: saves and settings. The page mounts this folder on
-// IndexedDB and loads it before the game starts; every file written under it
-// is copied back to IndexedDB at once (web/folder_flush.cpp), so a tab
-// closed right after a save keeps the save.
+// The player's own files: saves and settings. The page loads this folder from
+// IndexedDB before the game starts; every file written under it is kept in
+// IndexedDB again at once (web/folder_flush.cpp), so a tab closed right after
+// a save keeps the save.
 inline constexpr char kPlayerFolder[] = "/player";
 
 // Screenshots, held in memory only: the page offers them for download.
