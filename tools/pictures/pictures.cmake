@@ -31,8 +31,3 @@ add_test(NAME pictures_check
           --pictures ${MILTEA_PICTURES_DIR})
 add_test(NAME pictures_checker_faults
   COMMAND ${Python3_EXECUTABLE} -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/pictures -p "*_test.py")
-# Every generated picture source is what its recipe under tools/pictures/art
-# draws, byte for byte (the build reads only the committed sources).
-add_test(NAME pictures_redrawn
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/pictures/art/draw_all.py --check
-          --pictures ${MILTEA_PICTURES_DIR})

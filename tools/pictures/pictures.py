@@ -31,13 +31,9 @@ Usage:
       Writes only the PNG pictures (for drawing sessions): quick to rerun, and
       it still writes them when the check finds faults, to show what is wrong.
 
-Every source above but the palette and characters.manifest is drawn by the
-generators in tools/pictures/art (characters_*.py, tiles_art.py with its
-tiles_*.py recipes, logo_art.py, splash_art.py); rerun them all with
-tools/pictures/art/draw_all.py and commit what it writes with the recipe you
-changed.  The build reads only the committed text; the pictures_redrawn test
-(draw_all.py --check) fails when a committed source is not what its recipe
-draws.
+Every source is written by hand and is the only copy of its picture: to change
+a sprite, edit the palette keys of its cell's text file and build; the sheets,
+the C++ source and the PNG copies are all made from the text.
 """
 
 from __future__ import annotations
