@@ -87,7 +87,7 @@ compile_all() {
   echo "$name: all $count core files compile"
 }
 
-flags=(-std=c++20 -Wall -Wextra -Werror -Isrc -I"$work/include" -DMILTEA_FONT_FOLDER='"fonts"'
+flags=(-std=c++20 -Wall -Wextra -Werror -Isrc -I"$generated" -I"$work/include" -DMILTEA_FONT_FOLDER='"fonts"'
   -DMILTEA_VERSION='"0"')
 status=0
 for compiler in "${compilers[@]}"; do

@@ -1,12 +1,14 @@
 #include "app/game_icon.h"
 
+#include "pictures/sheet_cells.h"
 #include "pictures/sheets.h"
 
 namespace miltea {
 
 namespace {
 // The hero walking right, frame 0, and its mask to the right of it.
-constexpr int kCellX = 0, kCellY = 0, kMaskX = 416, kCell = 32;
+constexpr SheetCell kHero = character_cells::kHeroWalkRight0;
+constexpr int kCellX = kHero.x, kCellY = kHero.y, kMaskX = kHero.mask_x, kCell = kHero.w;
 }  // namespace
 
 Picture MakeGameIcon(int size) { return MakeGameIcon(MakeCharacterSheet(), size); }

@@ -4,14 +4,17 @@
 
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 
 namespace miltea {
 
 namespace {
 
-// The message panel on the tile sheet: 426x123 at (0,256), its plain inside
-// (4,259)-(422,374); the frame around it is never written on.
-constexpr int kPanelX = 0, kPanelY = 256, kPanelW = 426, kPanelH = 123;
+// The message panel on the tile sheet, its plain inside 4 pixels in from its
+// left and right, 3 from its top and 5 from its bottom; the frame around it is
+// never written on.
+constexpr SheetCell kPanel = tile_cells::kMessagePanel;
+constexpr int kPanelX = kPanel.x, kPanelY = kPanel.y, kPanelW = kPanel.w, kPanelH = kPanel.h;
 constexpr int kLeft = 4, kTop = 3, kRight = 4, kBottom = 5;
 constexpr int kWidth = 300, kHeight = 64;
 

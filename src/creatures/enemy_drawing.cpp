@@ -10,6 +10,7 @@
 #include "creatures/bosses/wizard.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
+#include "pictures/sheet_cells.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -21,13 +22,17 @@ namespace {
 // groups read crouch left, leap left, leap right, crouch right, so the Frame
 // their hop leaves picks the crouch on the ground and the leap in the air.
 // The group and the row are worked out in TileCol and TileRow, as the game
-// did, though the kind's row of the table already holds its first cell.
+// did, though the kind's row of the table already holds its first cell. Every
+// group lies as the green skulls' does.
 void DrawFourCellEnemy(Game& g, CreatureSlot& c, const kinds::KindInfo& kind) {
   const int base = c.Kind <= kinds::kRedCrab ? kinds::kGreenSkull : kinds::kGreyGhost;
   g.TileCol = (c.Kind - base) % 3;  // the group within the row
   g.TileRow = (c.Kind - base) / 3;  // the row
   c.Frame = 1 - c.Frame;
-  creatures::KindSprite(g, c.X, c.Y, 32, 32, kind, 64 * c.Dir + 32 * c.Frame);
+  using namespace character_cells;
+  const int facing_step = kSkullGreenRight0.x - kSkullGreenLeft0.x;
+  const int frame_step = kSkullGreenLeft1.x - kSkullGreenLeft0.x;
+  creatures::KindSprite(g, c.X, c.Y, kind, facing_step * c.Dir + frame_step * c.Frame);
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ void Game::DrawEnemy() {
     case kinds::kCloudGirl: bosses::DrawCloudGirl(*this, c); break;
     default:
       if (k >= kinds::kGreenSkull && k <= kinds::kDarkBlueBlobMan) DrawFourCellEnemy(*this, c, kind);
-      else creatures::KindSprite(*this, c.X, c.Y, 32, 32, kind);  // 57..60, the spiky ball
+      else creatures::KindSprite(*this, c.X, c.Y, kind);  // 57..60, the spiky ball
       break;
   }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "creatures/hit_regions.h"
+#include "pictures/sheet_cell.h"
 
 namespace miltea::kinds {
 
@@ -78,14 +79,12 @@ enum class Behaviour : std::uint8_t {
   Teleporter, EightWayFlyer, Gunner, DiagonalBouncer, CloudRider, EdgeSniper, Crosser, Roller,
 };
 
-// A cell of the character sheet, by its top-left corner; x -1 for none.
-struct Cell {
-  std::int16_t x = -1, y = -1;
-};
+// The cell of a kind that is never drawn.
+inline constexpr SheetCell kNoCell{-1, -1, 0, 0, -1, -1};
 
 // One kind: everything about it that is a fact rather than a rule. A kind's
-// picture cell is its first one (facing left, frame 0); the drawing adds the
-// offsets of facing and frame.
+// cell on the character sheet is its first one (facing left, frame 0, for
+// most); the drawing adds the offsets of facing and frame.
 struct KindInfo {
   std::int32_t kind;                    // its own number, which indexes the table
   Behaviour behaviour = Behaviour::None;
@@ -93,9 +92,8 @@ struct KindInfo {
   const HitRegions* regions = nullptr;  // none: never touches the hero, never struck
   bool can_be_hurt = true;
   bool comes_back = false;              // beaten, it only goes back to wait and comes again
-  Cell picture{};                       // its colour cell; none: never drawn
-  Cell mask{};                          // the black-and-white cell drawn under it
-  constexpr bool Drawn() const { return picture.x >= 0; }
+  SheetCell cell = kNoCell;             // its colour cell and the mask drawn under it
+  constexpr bool Drawn() const { return cell.x >= 0; }
 };
 
 // The row of kind k: kinds 0..100. Any other value, which no spawn code or

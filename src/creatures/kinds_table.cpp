@@ -1,15 +1,16 @@
 // The table of kinds, one row per kind in the order of their numbers: what
 // each does in its tick, its hit points when the map spawns it, where it
 // touches and is struck, whether it can be hurt, whether it comes back when
-// beaten, and its cells on the character sheet. The kinds 38, 63..68 and
-// 71..99 have no creature: nothing is seen of them and they never move, yet
-// they touch and can be struck like any enemy.
+// beaten, and its first cell on the character sheet, by its manifest name.
+// The kinds 38, 63..68 and 71..99 have no creature: nothing is seen of them
+// and they never move, yet they touch and can be struck like any enemy.
 #include <array>
 
 #include "creatures/bosses/giant_fish.h"
 #include "creatures/bosses/winged_cat.h"
 #include "creatures/bosses/witches.h"
 #include "creatures/kinds.h"
+#include "pictures/sheet_cells.h"
 
 namespace miltea::kinds {
 
@@ -17,76 +18,76 @@ namespace {
 
 constexpr std::array<KindInfo, kBread + 1> kKinds{{
     {.kind = 0},  // the empty slot
-    {.kind = 1, .behaviour = Behaviour::Character, .picture = {0, 64}, .mask = {415, 64}},
-    {.kind = 2, .behaviour = Behaviour::Character, .picture = {32, 64}, .mask = {447, 64}},
-    {.kind = 3, .behaviour = Behaviour::Character, .picture = {64, 64}, .mask = {479, 64}},
-    {.kind = 4, .behaviour = Behaviour::Character, .picture = {96, 64}, .mask = {511, 64}},
-    {.kind = kPinkHairedGirl, .behaviour = Behaviour::Character, .picture = {128, 64}, .mask = {543, 64}},
-    {.kind = 6, .behaviour = Behaviour::Character, .picture = {160, 64}, .mask = {575, 64}},
-    {.kind = 7, .behaviour = Behaviour::Character, .picture = {192, 64}, .mask = {607, 64}},
-    {.kind = kPinkHairedGirlRight, .behaviour = Behaviour::Character, .picture = {224, 64}, .mask = {639, 64}},
-    {.kind = kSavePoint, .behaviour = Behaviour::Character, .picture = {256, 64}, .mask = {671, 64}},
-    {.kind = 10, .behaviour = Behaviour::Character, .picture = {288, 64}, .mask = {703, 64}},
-    {.kind = 11, .behaviour = Behaviour::Character, .picture = {320, 64}, .mask = {735, 64}},
-    {.kind = 12, .behaviour = Behaviour::Character, .picture = {352, 64}, .mask = {767, 64}},
-    {.kind = 13, .behaviour = Behaviour::Character, .picture = {0, 96}, .mask = {416, 96}},
-    {.kind = kStatue, .behaviour = Behaviour::Character, .picture = {32, 96}, .mask = {448, 96}},
-    {.kind = 15, .behaviour = Behaviour::Character, .picture = {64, 96}, .mask = {480, 96}},
-    {.kind = 16, .behaviour = Behaviour::Character, .picture = {96, 96}, .mask = {512, 96}},
-    {.kind = 17, .behaviour = Behaviour::Character, .picture = {128, 96}, .mask = {544, 96}},
-    {.kind = 18, .behaviour = Behaviour::Character, .picture = {160, 96}, .mask = {576, 96}},
-    {.kind = 19, .behaviour = Behaviour::Character, .picture = {192, 96}, .mask = {608, 96}},
-    {.kind = 20, .behaviour = Behaviour::Character, .picture = {224, 96}, .mask = {640, 96}},
-    {.kind = 21, .behaviour = Behaviour::Character, .picture = {256, 96}, .mask = {672, 96}},
-    {.kind = 22, .behaviour = Behaviour::Character, .picture = {288, 96}, .mask = {704, 96}},
-    {.kind = kHoodedFigureLeft, .behaviour = Behaviour::Character, .picture = {320, 96}, .mask = {736, 96}},
-    {.kind = kHoodedFigureRight, .behaviour = Behaviour::Character, .picture = {352, 96}, .mask = {768, 96}},
-    {.kind = kKey, .behaviour = Behaviour::Item, .picture = {0, 32}, .mask = {416, 32}},
-    {.kind = kBell, .behaviour = Behaviour::Item, .picture = {32, 32}, .mask = {448, 32}},
-    {.kind = kHerb, .behaviour = Behaviour::Item, .picture = {64, 32}, .mask = {480, 32}},
-    {.kind = kWizard, .behaviour = Behaviour::Teleporter, .regions = &kEnemyRegions, .picture = {320, 96}, .mask = {736, 96}},  // in the hooded figure's cells
-    {.kind = kWingedCat, .behaviour = Behaviour::EightWayFlyer, .regions = &bosses::kWingedCatRegions, .picture = {0, 384}, .mask = {416, 384}},
-    {.kind = kGiantFish, .behaviour = Behaviour::Gunner, .regions = &bosses::kGiantFishRegions, .picture = {0, 458}, .mask = {416, 458}},
-    {.kind = kBlueWitch, .behaviour = Behaviour::DiagonalBouncer, .regions = &bosses::kWitchRegions, .picture = {3, 417}, .mask = {419, 417}},
-    {.kind = kRedWitch, .behaviour = Behaviour::DiagonalBouncer, .regions = &bosses::kWitchRegions, .picture = {67, 417}, .mask = {483, 417}},
-    {.kind = kGreenSkull, .behaviour = Behaviour::Walker, .spawn_hp = 2, .regions = &kEnemyRegions, .picture = {0, 128}, .mask = {416, 128}},
-    {.kind = kRedSkull, .behaviour = Behaviour::Walker, .spawn_hp = 2, .regions = &kEnemyRegions, .picture = {128, 128}, .mask = {544, 128}},
-    {.kind = kCyanSkull, .behaviour = Behaviour::Walker, .spawn_hp = 3, .regions = &kEnemyRegions, .picture = {256, 128}, .mask = {672, 128}},
-    {.kind = kOliveFish, .behaviour = Behaviour::Swimmer, .regions = &kEnemyRegions, .picture = {0, 160}, .mask = {416, 160}},
-    {.kind = kTealFish, .behaviour = Behaviour::Swimmer, .regions = &kEnemyRegions, .picture = {128, 160}, .mask = {544, 160}},
+    {.kind = 1, .behaviour = Behaviour::Character, .cell = character_cells::kGirlGreen0},
+    {.kind = 2, .behaviour = Behaviour::Character, .cell = character_cells::kGirlGreen1},
+    {.kind = 3, .behaviour = Behaviour::Character, .cell = character_cells::kGirlGreen2},
+    {.kind = 4, .behaviour = Behaviour::Character, .cell = character_cells::kGirlGreen3},
+    {.kind = kPinkHairedGirl, .behaviour = Behaviour::Character, .cell = character_cells::kGirlPink0},
+    {.kind = 6, .behaviour = Behaviour::Character, .cell = character_cells::kGirlPink1},
+    {.kind = 7, .behaviour = Behaviour::Character, .cell = character_cells::kGirlPink2},
+    {.kind = kPinkHairedGirlRight, .behaviour = Behaviour::Character, .cell = character_cells::kGirlPink3},
+    {.kind = kSavePoint, .behaviour = Behaviour::Character, .cell = character_cells::kSaveSign},
+    {.kind = 10, .behaviour = Behaviour::Character, .cell = character_cells::kCatYellow},
+    {.kind = 11, .behaviour = Behaviour::Character, .cell = character_cells::kCatOlive},
+    {.kind = 12, .behaviour = Behaviour::Character, .cell = character_cells::kOldMan},
+    {.kind = 13, .behaviour = Behaviour::Character, .cell = character_cells::kCatBrown},
+    {.kind = kStatue, .behaviour = Behaviour::Character, .cell = character_cells::kStoneStatue},
+    {.kind = 15, .behaviour = Behaviour::Character, .cell = character_cells::kCatChildBlue},
+    {.kind = 16, .behaviour = Behaviour::Character, .cell = character_cells::kCatBlue},
+    {.kind = 17, .behaviour = Behaviour::Character, .cell = character_cells::kCatKing},
+    {.kind = 18, .behaviour = Behaviour::Character, .cell = character_cells::kCatPink},
+    {.kind = 19, .behaviour = Behaviour::Character, .cell = character_cells::kCatGreen},
+    {.kind = 20, .behaviour = Behaviour::Character, .cell = character_cells::kLongEared},
+    {.kind = 21, .behaviour = Behaviour::Character, .cell = character_cells::kCatChildBrown0},
+    {.kind = 22, .behaviour = Behaviour::Character, .cell = character_cells::kCatChildBrown1},
+    {.kind = kHoodedFigureLeft, .behaviour = Behaviour::Character, .cell = character_cells::kHoodedLeft},
+    {.kind = kHoodedFigureRight, .behaviour = Behaviour::Character, .cell = character_cells::kHoodedRight},
+    {.kind = kKey, .behaviour = Behaviour::Item, .cell = character_cells::kItemKey},
+    {.kind = kBell, .behaviour = Behaviour::Item, .cell = character_cells::kItemBell},
+    {.kind = kHerb, .behaviour = Behaviour::Item, .cell = character_cells::kItemHerb},
+    {.kind = kWizard, .behaviour = Behaviour::Teleporter, .regions = &kEnemyRegions, .cell = character_cells::kHoodedLeft},  // in the hooded figure's cells
+    {.kind = kWingedCat, .behaviour = Behaviour::EightWayFlyer, .regions = &bosses::kWingedCatRegions, .cell = character_cells::kWcatRight0},
+    {.kind = kGiantFish, .behaviour = Behaviour::Gunner, .regions = &bosses::kGiantFishRegions, .cell = character_cells::kGiantFish},
+    {.kind = kBlueWitch, .behaviour = Behaviour::DiagonalBouncer, .regions = &bosses::kWitchRegions, .cell = character_cells::kWitchBlueLeft},
+    {.kind = kRedWitch, .behaviour = Behaviour::DiagonalBouncer, .regions = &bosses::kWitchRegions, .cell = character_cells::kWitchRedLeft},
+    {.kind = kGreenSkull, .behaviour = Behaviour::Walker, .spawn_hp = 2, .regions = &kEnemyRegions, .cell = character_cells::kSkullGreenLeft0},
+    {.kind = kRedSkull, .behaviour = Behaviour::Walker, .spawn_hp = 2, .regions = &kEnemyRegions, .cell = character_cells::kSkullRedLeft0},
+    {.kind = kCyanSkull, .behaviour = Behaviour::Walker, .spawn_hp = 3, .regions = &kEnemyRegions, .cell = character_cells::kSkullCyanLeft0},
+    {.kind = kOliveFish, .behaviour = Behaviour::Swimmer, .regions = &kEnemyRegions, .cell = character_cells::kFishOliveLeft0},
+    {.kind = kTealFish, .behaviour = Behaviour::Swimmer, .regions = &kEnemyRegions, .cell = character_cells::kFishTealLeft0},
     {.kind = kNothing, .regions = &kEnemyRegions},  // no creature stands in its place in the row
-    {.kind = kGreenMouse, .behaviour = Behaviour::Walker, .regions = &kEnemyRegions, .picture = {0, 192}, .mask = {416, 192}},
-    {.kind = kYellowMouse, .behaviour = Behaviour::Walker, .regions = &kEnemyRegions, .picture = {128, 192}, .mask = {544, 192}},
-    {.kind = kBrownMouse, .behaviour = Behaviour::Walker, .regions = &kEnemyRegions, .picture = {256, 192}, .mask = {672, 192}},
-    {.kind = kTanSnail, .behaviour = Behaviour::Crawler, .spawn_hp = 5, .regions = &kEnemyRegions, .picture = {0, 224}, .mask = {416, 224}},
-    {.kind = kYellowSnail, .behaviour = Behaviour::Crawler, .spawn_hp = 10, .regions = &kEnemyRegions, .picture = {128, 224}, .mask = {544, 224}},
-    {.kind = kRedCrab, .behaviour = Behaviour::Wanderer, .regions = &kEnemyRegions, .picture = {256, 224}, .mask = {672, 224}},
-    {.kind = kGreyGhost, .behaviour = Behaviour::WaveFlyer, .regions = &kEnemyRegions, .can_be_hurt = false, .picture = {0, 256}, .mask = {416, 256}},
-    {.kind = kBlueGhost, .behaviour = Behaviour::WaveFlyer, .regions = &kEnemyRegions, .can_be_hurt = false, .picture = {128, 256}, .mask = {544, 256}},
-    {.kind = kMagentaCrab, .behaviour = Behaviour::Wanderer, .regions = &kEnemyRegions, .picture = {256, 256}, .mask = {672, 256}},
-    {.kind = kGreyBird, .behaviour = Behaviour::Swooper, .regions = &kEnemyRegions, .comes_back = true, .picture = {0, 288}, .mask = {416, 288}},
-    {.kind = kBlueBird, .behaviour = Behaviour::Swooper, .regions = &kEnemyRegions, .comes_back = true, .picture = {128, 288}, .mask = {544, 288}},
-    {.kind = kGreenBird, .behaviour = Behaviour::Swooper, .regions = &kEnemyRegions, .comes_back = true, .picture = {256, 288}, .mask = {672, 288}},
-    {.kind = kGreenFrog, .behaviour = Behaviour::Hopper, .regions = &kEnemyRegions, .picture = {0, 320}, .mask = {416, 320}},
-    {.kind = kOliveFrog, .behaviour = Behaviour::Hopper, .regions = &kEnemyRegions, .picture = {128, 320}, .mask = {544, 320}},
-    {.kind = kOrangeFrog, .behaviour = Behaviour::Hopper, .regions = &kEnemyRegions, .picture = {256, 320}, .mask = {672, 320}},
-    {.kind = kCyanBlobMan, .behaviour = Behaviour::Charger, .regions = &kEnemyRegions, .picture = {0, 352}, .mask = {416, 352}},
-    {.kind = kBlueBlobMan, .behaviour = Behaviour::Charger, .regions = &kEnemyRegions, .picture = {128, 352}, .mask = {544, 352}},
-    {.kind = kDarkBlueBlobMan, .behaviour = Behaviour::Charger, .regions = &kEnemyRegions, .picture = {256, 352}, .mask = {672, 352}},
-    {.kind = kDandelionPuff, .behaviour = Behaviour::Drifter, .regions = &kEnemyRegions, .comes_back = true, .picture = {256, 160}, .mask = {672, 160}},
-    {.kind = kPetalFace, .behaviour = Behaviour::EightWayWanderer, .regions = &kEnemyRegions, .picture = {288, 160}, .mask = {704, 160}},
-    {.kind = kStoneBlock, .behaviour = Behaviour::Faller, .regions = &kEnemyRegions, .can_be_hurt = false, .picture = {320, 160}, .mask = {736, 160}},
-    {.kind = kScarecrow, .behaviour = Behaviour::Turret, .regions = &kEnemyRegions, .picture = {352, 160}, .mask = {768, 160}},
+    {.kind = kGreenMouse, .behaviour = Behaviour::Walker, .regions = &kEnemyRegions, .cell = character_cells::kMouseGreenLeft0},
+    {.kind = kYellowMouse, .behaviour = Behaviour::Walker, .regions = &kEnemyRegions, .cell = character_cells::kMouseYellowLeft0},
+    {.kind = kBrownMouse, .behaviour = Behaviour::Walker, .regions = &kEnemyRegions, .cell = character_cells::kMouseBrownLeft0},
+    {.kind = kTanSnail, .behaviour = Behaviour::Crawler, .spawn_hp = 5, .regions = &kEnemyRegions, .cell = character_cells::kSnailTanLeft0},
+    {.kind = kYellowSnail, .behaviour = Behaviour::Crawler, .spawn_hp = 10, .regions = &kEnemyRegions, .cell = character_cells::kSnailYellowLeft0},
+    {.kind = kRedCrab, .behaviour = Behaviour::Wanderer, .regions = &kEnemyRegions, .cell = character_cells::kCrabRedLeft0},
+    {.kind = kGreyGhost, .behaviour = Behaviour::WaveFlyer, .regions = &kEnemyRegions, .can_be_hurt = false, .cell = character_cells::kGhostGreyLeft0},
+    {.kind = kBlueGhost, .behaviour = Behaviour::WaveFlyer, .regions = &kEnemyRegions, .can_be_hurt = false, .cell = character_cells::kGhostBlueLeft0},
+    {.kind = kMagentaCrab, .behaviour = Behaviour::Wanderer, .regions = &kEnemyRegions, .cell = character_cells::kCrabMagentaLeft0},
+    {.kind = kGreyBird, .behaviour = Behaviour::Swooper, .regions = &kEnemyRegions, .comes_back = true, .cell = character_cells::kBirdGreyLeft0},
+    {.kind = kBlueBird, .behaviour = Behaviour::Swooper, .regions = &kEnemyRegions, .comes_back = true, .cell = character_cells::kBirdBlueLeft0},
+    {.kind = kGreenBird, .behaviour = Behaviour::Swooper, .regions = &kEnemyRegions, .comes_back = true, .cell = character_cells::kBirdGreenLeft0},
+    {.kind = kGreenFrog, .behaviour = Behaviour::Hopper, .regions = &kEnemyRegions, .cell = character_cells::kFrogGreenCrouchLeft},
+    {.kind = kOliveFrog, .behaviour = Behaviour::Hopper, .regions = &kEnemyRegions, .cell = character_cells::kFrogOliveCrouchLeft},
+    {.kind = kOrangeFrog, .behaviour = Behaviour::Hopper, .regions = &kEnemyRegions, .cell = character_cells::kFrogOrangeCrouchLeft},
+    {.kind = kCyanBlobMan, .behaviour = Behaviour::Charger, .regions = &kEnemyRegions, .cell = character_cells::kBlobCyanLeft0},
+    {.kind = kBlueBlobMan, .behaviour = Behaviour::Charger, .regions = &kEnemyRegions, .cell = character_cells::kBlobBlueLeft0},
+    {.kind = kDarkBlueBlobMan, .behaviour = Behaviour::Charger, .regions = &kEnemyRegions, .cell = character_cells::kBlobDarkblueLeft0},
+    {.kind = kDandelionPuff, .behaviour = Behaviour::Drifter, .regions = &kEnemyRegions, .comes_back = true, .cell = character_cells::kPuff},
+    {.kind = kPetalFace, .behaviour = Behaviour::EightWayWanderer, .regions = &kEnemyRegions, .cell = character_cells::kPetalFace},
+    {.kind = kStoneBlock, .behaviour = Behaviour::Faller, .regions = &kEnemyRegions, .can_be_hurt = false, .cell = character_cells::kStoneBlock},
+    {.kind = kScarecrow, .behaviour = Behaviour::Turret, .regions = &kEnemyRegions, .cell = character_cells::kScarecrow},
     {.kind = kEdgeSniper, .behaviour = Behaviour::EdgeSniper, .regions = &kEnemyRegions},  // never drawn
-    {.kind = kFlyingFish, .behaviour = Behaviour::Crosser, .regions = &kEnemyRegions, .comes_back = true, .picture = {128, 160}, .mask = {544, 160}},  // the teal fish's cells
+    {.kind = kFlyingFish, .behaviour = Behaviour::Crosser, .regions = &kEnemyRegions, .comes_back = true, .cell = character_cells::kFishTealLeft0},  // the teal fish's cells
     {.kind = 63, .regions = &kEnemyRegions},
     {.kind = 64, .regions = &kEnemyRegions},
     {.kind = 65, .regions = &kEnemyRegions},
     {.kind = 66, .regions = &kEnemyRegions},
     {.kind = 67, .regions = &kEnemyRegions},
     {.kind = 68, .regions = &kEnemyRegions},
-    {.kind = kSpikyBall, .behaviour = Behaviour::Roller, .regions = &kEnemyRegions, .can_be_hurt = false, .picture = {205, 465}, .mask = {615, 468}},
-    {.kind = kCloudGirl, .behaviour = Behaviour::CloudRider, .regions = &kEnemyRegions, .picture = {71, 469}, .mask = {487, 469}},  // her cloud; she rides it in her own cells
+    {.kind = kSpikyBall, .behaviour = Behaviour::Roller, .regions = &kEnemyRegions, .can_be_hurt = false, .cell = character_cells::kSpikyBall},
+    {.kind = kCloudGirl, .behaviour = Behaviour::CloudRider, .regions = &kEnemyRegions, .cell = character_cells::kCloud},  // her cloud; she rides it in her own cells
     {.kind = 71, .regions = &kEnemyRegions},
     {.kind = 72, .regions = &kEnemyRegions},
     {.kind = 73, .regions = &kEnemyRegions},
@@ -116,7 +117,7 @@ constexpr std::array<KindInfo, kBread + 1> kKinds{{
     {.kind = 97, .regions = &kEnemyRegions},
     {.kind = 98, .regions = &kEnemyRegions},
     {.kind = 99, .regions = &kEnemyRegions},
-    {.kind = kBread, .behaviour = Behaviour::Item, .picture = {96, 32}, .mask = {512, 32}},
+    {.kind = kBread, .behaviour = Behaviour::Item, .cell = character_cells::kItemBread},
 }};
 
 constexpr bool RowsInOrder() {

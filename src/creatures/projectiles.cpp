@@ -3,6 +3,8 @@
 // left its area. It belongs to the slot, so it flies on after its creature is
 // gone. Projectiles pass through tiles, creatures and the hero's shots; the
 // play tick settles hits on the hero afterwards.
+#include "creatures/sprite.h"
+#include "pictures/sheet_cells.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -15,15 +17,17 @@ void Move(CreatureSlot& c) {
 }
 
 // The shot's picture through its mask, at ShotX, ShotY.
-void Draw(Game& g, const CreatureSlot& c, int w, int h, int cell_x, int cell_y, int mask_x,
-          int mask_y) {
-  Picture& screen = g.Form1.Image1.picture;
-  const Picture& sheet = g.Form2.Image3.picture;
-  BitBlt(screen, c.ShotX, c.ShotY, w, h, sheet, mask_x, mask_y, SRCAND);
-  BitBlt(screen, c.ShotX, c.ShotY, w, h, sheet, cell_x, cell_y, SRCPAINT);
+void Draw(Game& g, const CreatureSlot& c, const SheetCell& cell, int dx = 0) {
+  creatures::Sprite(g, c.ShotX, c.ShotY, cell, dx);
 }
 
-void DrawPellet(Game& g, const CreatureSlot& c) { Draw(g, c, 8, 8, 355, 51, 771, 51); }
+void DrawPellet(Game& g, const CreatureSlot& c) { Draw(g, c, character_cells::kShotPellet); }
+
+// ShotLife picks the bolt: 0 thrown facing left, 1 facing right.
+void DrawBolt(Game& g, const CreatureSlot& c) {
+  constexpr SheetCell left = character_cells::kShotLightningLeft, right = character_cells::kShotLightningRight;
+  Draw(g, c, left, (right.x - left.x) * c.ShotLife);
+}
 
 // Put away, parked off the play area.
 void End(CreatureSlot& c, std::int32_t park) {
@@ -54,17 +58,17 @@ void Game::UpdateShot() {
       c.ShotX -= 16;
       c.ShotLife -= 1;
       if (c.ShotLife < 1) End(c, -30);
-      else Draw(*this, c, 22, 10, 327, 49, 742, 49);
+      else Draw(*this, c, character_cells::kShotBullet);
       break;
     case 4:  // the witches' flame
       Move(c);
-      Draw(*this, c, 17, 12, 362, 399, 776, 404);
+      Draw(*this, c, character_cells::kShotFlame);
       c.ShotLife -= 1;
       if (c.ShotLife < 1) End(c, -10);
       break;
     case 5:  // the witches' gem, bending towards the hero's height
       Move(c);
-      if (c.ShotY < 296) Draw(*this, c, 22, 22, 380, 394, 794, 399);
+      if (c.ShotY < 296) Draw(*this, c, character_cells::kShotGem);
       if (c.ShotY > HeroY) c.ShotDY -= 4;
       else if (c.ShotY < HeroY) c.ShotDY += 4;
       if (c.ShotX < -22 || c.ShotX > 512 || c.ShotY < -22 || c.ShotY > 290) c.ShotKind = 0;
@@ -73,12 +77,12 @@ void Game::UpdateShot() {
       Move(c);
       c.ShotLife -= 1;
       if (c.ShotLife < 1) End(c, -10);
-      else Draw(*this, c, 22, 22, 248, 471, 794, 399);
+      else Draw(*this, c, character_cells::kShotBall);
       break;
     case 7:  // the cloud girl's lightning: ShotLife is the picture, her facing at the throw
       Move(c);
       if (c.ShotY > 250) End(c, -30);
-      Draw(*this, c, 23, 26, 137 + 25 * c.ShotLife, 472, 552 + 25 * c.ShotLife, 472);
+      DrawBolt(*this, c);
       break;
     default:
       break;

@@ -2,15 +2,15 @@
 
 namespace miltea::creatures {
 
-void Sprite(Game& g, int x, int y, int w, int h, int cell_x, int cell_y, int mask_x, int mask_y) {
+void Sprite(Game& g, int x, int y, const SheetCell& cell, int dx) {
   Picture& screen = g.Form1.Image1.picture;
   const Picture& sheet = g.Form2.Image3.picture;
-  BitBlt(screen, x, y, w, h, sheet, mask_x, mask_y, SRCAND);
-  BitBlt(screen, x, y, w, h, sheet, cell_x, cell_y, SRCPAINT);
+  BitBlt(screen, x, y, cell.w, cell.h, sheet, cell.mask_x + dx, cell.mask_y, SRCAND);
+  BitBlt(screen, x, y, cell.w, cell.h, sheet, cell.x + dx, cell.y, SRCPAINT);
 }
 
-void KindSprite(Game& g, int x, int y, int w, int h, const kinds::KindInfo& kind, int dx) {
-  Sprite(g, x, y, w, h, kind.picture.x + dx, kind.picture.y, kind.mask.x + dx, kind.mask.y);
+void KindSprite(Game& g, int x, int y, const kinds::KindInfo& kind, int dx) {
+  Sprite(g, x, y, kind.cell, dx);
 }
 
 }  // namespace miltea::creatures

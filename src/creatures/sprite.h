@@ -3,15 +3,17 @@
 #pragma once
 
 #include "creatures/kinds.h"
+#include "pictures/sheet_cell.h"
 #include "shell/game.h"
 
 namespace miltea::creatures {
 
-// w x h pixels at (x, y), from the given cells of the character sheet.
-void Sprite(Game& g, int x, int y, int w, int h, int cell_x, int cell_y, int mask_x, int mask_y);
+// The character sheet's cell at (x, y), or the one dx pixels to its right
+// (facing and frame pick a cell of a row of them): its mask lies as far from
+// it as the first one's.
+void Sprite(Game& g, int x, int y, const SheetCell& cell, int dx = 0);
 
-// The kind's own cells, dx pixels to the right of its first one (facing and
-// frame pick a cell of the kind's group).
-void KindSprite(Game& g, int x, int y, int w, int h, const kinds::KindInfo& kind, int dx = 0);
+// The kind's own cell, dx pixels to the right of its first one.
+void KindSprite(Game& g, int x, int y, const kinds::KindInfo& kind, int dx = 0);
 
 }  // namespace miltea::creatures

@@ -9,6 +9,7 @@
 
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 #include "shell/game.h"
 #include "story/message_numbers.h"
 
@@ -91,13 +92,16 @@ void DrawEndingFrame(Game& g) {
     g.Cur = slot;
     g.DrawCreature();
   }
-  const int f = 64 * g.Facing + 32 * g.WalkFrame;
+  using namespace character_cells;
+  const int facing_step = kHeroWalkLeft0.x - kHeroWalkRight0.x, frame_step = kHeroWalkRight1.x - kHeroWalkRight0.x;
+  const int f = facing_step * g.Facing + frame_step * g.WalkFrame;
   const bool with_sword = g.TileCol <= kFirstSceneChange;
-  const int mask_x = (with_sword ? 544 : 416) + f;
-  const int colour_x = (with_sword ? 128 : 0) + f;
+  const SheetCell& first = with_sword ? kHeroSwordRight0 : kHeroWalkRight0;
+  const int mask_x = first.mask_x + f;
+  const int colour_x = first.x + f;
   const Picture& sheet = g.Form2.Image3.picture;
-  BitBlt(screen, g.HeroX, g.HeroY, 32, 32, sheet, mask_x, 0, SRCAND);
-  BitBlt(screen, g.HeroX, g.HeroY, 32, 32, sheet, colour_x, 0, SRCPAINT);
+  BitBlt(screen, g.HeroX, g.HeroY, first.w, first.h, sheet, mask_x, first.mask_y, SRCAND);
+  BitBlt(screen, g.HeroX, g.HeroY, first.w, first.h, sheet, colour_x, first.y, SRCPAINT);
   BitBlt(g.Form2.Image1.picture, 0, 0, 512, 320, screen, 0, 0, SRCCOPY);
   g.PresentFrame();
 }

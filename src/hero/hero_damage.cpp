@@ -4,6 +4,7 @@
 // as sixteen segments in the status strip.
 #include "creatures/kinds.h"
 #include "hero/play_steps.h"
+#include "pictures/sheet_cells.h"
 
 namespace miltea::hero {
 
@@ -97,9 +98,11 @@ namespace miltea {
 // The full bar in its frame, then the lost hit points in red from the right.
 void Game::DrawHitPointBar() {
   if (HeroHP < 1) HeroHP = 0;
-  BitBlt(Form1.Image1.picture, 397, 334, 99, 17, Form2.Image3.picture, 310, 482, SRCCOPY);
+  constexpr SheetCell full = character_cells::kGaugeFull, red = character_cells::kGaugeLost;
+  BitBlt(Form1.Image1.picture, 397, 334, full.w, full.h, Form2.Image3.picture, full.x, full.y, SRCCOPY);
   const int lost = 6 * (kFullHeroHP - HeroHP);
-  if (lost > 0) BitBlt(Form1.Image1.picture, 399 + 6 * HeroHP, 336, lost, 15, Form2.Image3.picture, 312, 466, SRCCOPY);
+  if (lost > 0)
+    BitBlt(Form1.Image1.picture, 399 + 6 * HeroHP, 336, lost, red.h, Form2.Image3.picture, red.x, red.y, SRCCOPY);
 }
 
 }  // namespace miltea

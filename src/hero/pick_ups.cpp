@@ -4,6 +4,7 @@
 // one, on the first push against a locked door.
 #include "creatures/kinds.h"
 #include "hero/play_steps.h"
+#include "pictures/sheet_cells.h"
 #include "shell/items.h"
 
 namespace miltea::hero {
@@ -20,8 +21,8 @@ void StopEffects(Game& g) {
 }
 
 // The strip's icons are opaque 32x32 cells of the character sheet.
-void DrawIcon(Game& g, int sheet_x, int x) {
-  BitBlt(g.Form1.Image1.picture, x, 328, 32, 32, g.Form2.Image3.picture, sheet_x, 32, SRCCOPY);
+void DrawIcon(Game& g, const SheetCell& icon, int x) {
+  BitBlt(g.Form1.Image1.picture, x, 328, icon.w, icon.h, g.Form2.Image3.picture, icon.x, icon.y, SRCCOPY);
 }
 
 int KeyIconX(int key_slot) { return 112 + 32 * key_slot; }
@@ -54,18 +55,18 @@ void PickUp(Game& g, int slot) {
       for (int k = 0; k < kKeySlots; ++k) {
         if (g.Items[k] == items::kNoKey) {
           g.Items[k] = items::kKey;
-          DrawIcon(g, 128, KeyIconX(k));
+          DrawIcon(g, character_cells::kIconKey, KeyIconX(k));
           break;
         }
       }
       break;
     case kinds::kBell:
       g.Items[kCarried] = items::kBell;
-      DrawIcon(g, 160, 288);
+      DrawIcon(g, character_cells::kIconBell, 288);
       break;
     case kinds::kHerb:
       g.Items[kCarried] = items::kHerb;  // over the bell, if he carried it
-      DrawIcon(g, 192, 288);
+      DrawIcon(g, character_cells::kIconHerb, 288);
       break;
     case kinds::kBread:
       g.HeroHP = g.HeroHP + 2 > kFullHeroHP ? kFullHeroHP : g.HeroHP + 2;

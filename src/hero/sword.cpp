@@ -2,6 +2,7 @@
 // tick. The Fire and the Light sword throw a shot with each swing; shots take
 // the 17 slots of HeroShots in turn.
 #include "hero/play_steps.h"
+#include "pictures/sheet_cells.h"
 
 namespace miltea::hero {
 
@@ -31,13 +32,15 @@ void Fly(Game& g, HeroShot& shot) {
   Picture& screen = g.Form1.Image1.picture;
   const Picture& sheet = g.Form2.Image3.picture;
   if (g.SwordNo == 2) {
-    BitBlt(screen, shot.X, shot.Y, 8, 8, sheet, 806, 51, SRCAND);
-    BitBlt(screen, shot.X, shot.Y, 8, 8, sheet, 390, 51, SRCPAINT);
+    constexpr SheetCell fire = character_cells::kHeroShotFire;
+    BitBlt(screen, shot.X, shot.Y, fire.w, fire.h, sheet, fire.mask_x, fire.mask_y, SRCAND);
+    BitBlt(screen, shot.X, shot.Y, fire.w, fire.h, sheet, fire.x, fire.y, SRCPAINT);
     shot.Age += 1;
     if (shot.Age == 8) shot.Dir = 0;
   } else if (g.SwordNo == 3) {
-    BitBlt(screen, shot.X, shot.Y, 14, 14, sheet, 786, 48, SRCAND);
-    BitBlt(screen, shot.X, shot.Y, 14, 14, sheet, 370, 48, SRCPAINT);
+    constexpr SheetCell ring = character_cells::kHeroShotLight;
+    BitBlt(screen, shot.X, shot.Y, ring.w, ring.h, sheet, ring.mask_x, ring.mask_y, SRCAND);
+    BitBlt(screen, shot.X, shot.Y, ring.w, ring.h, sheet, ring.x, ring.y, SRCPAINT);
   }
   if (shot.Dir == 2) {
     shot.X -= 16;

@@ -4,6 +4,7 @@
 
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 #include "save/older_saves.h"
 #include "save/read_save_file.h"
 #include "shell/game.h"
@@ -13,11 +14,16 @@ namespace miltea {
 
 namespace {
 
+// The strip's icons are opaque cells of the character sheet.
+void DrawIcon(Game& g, const SheetCell& icon, int x) {
+  BitBlt(g.Form1.Image1.picture, x, 328, icon.w, icon.h, g.Form2.Image3.picture, icon.x, icon.y, SRCCOPY);
+}
+
 // The status strip of a loaded game: the name, the sword, the carried item
 // and the keys. The hit-point gauge comes with the first tick of play.
 void RedrawStrip(Game& g) {
+  using namespace character_cells;
   Canvas& screen = g.Form1.Image1;
-  const Picture& sheet = g.Form2.Image3.picture;
   screen.font.size = 12;
   screen.font.color = clLime;
   g.ClearStrip();
@@ -25,13 +31,16 @@ void RedrawStrip(Game& g) {
   screen.font.size = 10;
   screen.font.color = clAqua;
   if (g.SwordNo >= 1 && g.SwordNo <= 3) {
-    BitBlt(screen.picture, 16, 328, 32, 32, sheet, 192 + 32 * g.SwordNo, 32, SRCCOPY);
+    // The three swords' icons lie side by side, Earth, Fire, Light.
+    SheetCell sword = kIconSwordEarth;
+    sword.x += (kIconSwordFire.x - kIconSwordEarth.x) * (g.SwordNo - 1);
+    DrawIcon(g, sword, 16);
     screen.TextOut(8, 362, Sjis(g.words().sword_names[g.SwordNo - 1]));
   }
-  if (g.Items[items::kCarried] == items::kHerb) BitBlt(screen.picture, 288, 328, 32, 32, sheet, 192, 32, SRCCOPY);
-  if (g.Items[items::kCarried] == items::kBell) BitBlt(screen.picture, 288, 328, 32, 32, sheet, 160, 32, SRCCOPY);
+  if (g.Items[items::kCarried] == items::kHerb) DrawIcon(g, kIconHerb, 288);
+  if (g.Items[items::kCarried] == items::kBell) DrawIcon(g, kIconBell, 288);
   for (int slot = 0; slot < items::kKeySlots; ++slot)
-    if (g.Items[slot] == items::kKey) BitBlt(screen.picture, 112 + 32 * slot, 328, 32, 32, sheet, 128, 32, SRCCOPY);
+    if (g.Items[slot] == items::kKey) DrawIcon(g, kIconKey, 112 + 32 * slot);
 }
 
 }  // namespace

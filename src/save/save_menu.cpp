@@ -7,6 +7,7 @@
 
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 #include "save/write_save_file.h"
 #include "shell/controls.h"
 #include "shell/game.h"
@@ -15,8 +16,9 @@ namespace miltea {
 
 namespace {
 
-constexpr int kPanelX = 0, kPanelY = 256, kPanelWidth = 426, kPanelHeight = 123;
-constexpr int kCursorCellX = 402, kCursorCellY = 231;
+constexpr SheetCell kPanel = tile_cells::kMessagePanel;
+constexpr int kPanelX = kPanel.x, kPanelY = kPanel.y, kPanelWidth = kPanel.w, kPanelHeight = kPanel.h;
+constexpr int kCursorCellX = tile_cells::kCursorOlive.x, kCursorCellY = tile_cells::kCursorOlive.y;
 
 // The saved play area, then the panel over it: below the hero when he is in
 // the upper half of the room, else above him.

@@ -1,5 +1,6 @@
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 #include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/intro_menus.h"
@@ -30,7 +31,9 @@ void ShowFileMenu(Game& g) {
   }
 
   screen.FillRect(180, 321, 199, 384);
-  BitBlt(screen.picture, 183, 322 + 18 * g.Cursor, 16, 16, g.Form2.Image4.picture, 386, 231, SRCCOPY);
+  constexpr SheetCell cursor = tile_cells::kCursorBlack;
+  BitBlt(screen.picture, 183, 322 + 18 * g.Cursor, cursor.w, cursor.h, g.Form2.Image4.picture, cursor.x, cursor.y,
+         SRCCOPY);
 }
 
 }  // namespace miltea

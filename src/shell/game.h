@@ -16,6 +16,7 @@
 #include "platform/folders.h"
 #include "language/language.h"
 #include "language/words.h"
+#include "pictures/sheet_cell.h"
 #include "platform/media_player.h"
 #include "platform/platform.h"
 #include "platform/rng.h"
@@ -238,7 +239,7 @@ class Game {
   std::array<SpecialTile, kSpecialTiles> SpecialTiles{};
 
  private:
-  void SwordHandOver(std::int32_t sword, std::int32_t stage, int icon_x);
+  void SwordHandOver(std::int32_t sword, std::int32_t stage, const SheetCell& icon);
   void FieldTuneNotify(MediaPlayer& tune);
 
   Platform& platform_;

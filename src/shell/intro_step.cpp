@@ -7,6 +7,7 @@
 // one and the menu puts it back). TileRow latches the confirm key.
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 #include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/intro_menus.h"
@@ -18,12 +19,13 @@ namespace {
 // Caption n of the intro, in the status strip.
 void Caption(Game& g, int n) { g.Form1.Image1.TextOut(16, 336, Sjis(g.words().intro_captions[n])); }
 
-// A sprite of the character sheet: its mask ANDed, then its colour ORed.
-void DrawSprite(Game& g, int x, int y, int sheet_x, int sheet_y, int mask_x) {
+// A cell of the character sheet, or the one dx pixels to its right: its mask
+// ANDed, then its colour ORed.
+void DrawSprite(Game& g, int x, int y, const SheetCell& cell, int dx) {
   Picture& screen = g.Form1.Image1.picture;
   const Picture& sheet = g.Form2.Image3.picture;
-  BitBlt(screen, x, y, 32, 32, sheet, mask_x, sheet_y, SRCAND);
-  BitBlt(screen, x, y, 32, 32, sheet, sheet_x, sheet_y, SRCPAINT);
+  BitBlt(screen, x, y, cell.w, cell.h, sheet, cell.mask_x + dx, cell.mask_y, SRCAND);
+  BitBlt(screen, x, y, cell.w, cell.h, sheet, cell.x + dx, cell.y, SRCPAINT);
 }
 
 // One frame of the scene; Step is the frame number.
@@ -80,15 +82,17 @@ void Game::IntroStep() {
   BitBlt(Form1.Image1.picture, 0, 0, 512, 320, Form2.Image2.picture, 0, 0, SRCCOPY);
   // The title logo with its shadow: the mask twice, offset, then the colours.
   const Picture& tiles = Form2.Image4.picture;
-  BitBlt(Form1.Image1.picture, 50, 50, 410, 129, tiles, 0, 510, SRCAND);
-  BitBlt(Form1.Image1.picture, 54, 54, 410, 129, tiles, 0, 510, SRCAND);
-  BitBlt(Form1.Image1.picture, 50, 50, 410, 129, tiles, 0, 380, SRCPAINT);
+  constexpr SheetCell logo = tile_cells::kTitleLogo;
+  BitBlt(Form1.Image1.picture, 50, 50, logo.w, logo.h, tiles, logo.mask_x, logo.mask_y, SRCAND);
+  BitBlt(Form1.Image1.picture, 54, 54, logo.w, logo.h, tiles, logo.mask_x, logo.mask_y, SRCAND);
+  BitBlt(Form1.Image1.picture, 50, 50, logo.w, logo.h, tiles, logo.x, logo.y, SRCPAINT);
 
   PlayScene(*this);
 
   if (Step < 178) {
-    DrawSprite(*this, HeroX, HeroY, 32 * Cursor, 0, 416 + 32 * Cursor);
-    DrawSprite(*this, ScratchB, Cur, 256 + 32 * ScratchA, 96, 672 + 32 * ScratchA);
+    using namespace character_cells;
+    DrawSprite(*this, HeroX, HeroY, kHeroWalkRight0, (kHeroWalkRight1.x - kHeroWalkRight0.x) * Cursor);
+    DrawSprite(*this, ScratchB, Cur, kCatChildBrown0, (kCatChildBrown1.x - kCatChildBrown0.x) * ScratchA);
   }
   PresentFrame();
 

@@ -1,6 +1,7 @@
 // The main loop: one mode step per tick, chosen by GameMode, and the three
 // small waiting modes (a message on screen, the pause, the game over).
 #include "gfx/colors.h"
+#include "pictures/sheet_cells.h"
 #include "shell/controls.h"
 #include "gfx/shift_jis.h"
 #include "shell/game.h"
@@ -43,11 +44,11 @@ void Game::DialogueWait() {
       Form1.oto1->Play();
       GameMode = gmEnding;  // the ending's own messages come back to it
     } else if (MsgNo == messages::kKnightGivesEarthSword) {
-      SwordHandOver(1, stages::kEarthSwordGiven, 224);
+      SwordHandOver(1, stages::kEarthSwordGiven, character_cells::kIconSwordEarth);
     } else if (MsgNo == messages::kWizardGivesFireSword) {
-      SwordHandOver(2, stages::kFireSwordGiven, 256);
+      SwordHandOver(2, stages::kFireSwordGiven, character_cells::kIconSwordFire);
     } else if (MsgNo == messages::kShrineGivesLightSword) {
-      SwordHandOver(3, stages::kLightSwordGiven, 288);
+      SwordHandOver(3, stages::kLightSwordGiven, character_cells::kIconSwordLight);
     } else {
       GameMode = gmPlay;
       Form1.oto1->Play();
@@ -58,11 +59,11 @@ void Game::DialogueWait() {
 // The end of the message that gives a sword: the sword goes into the strip and
 // the item notice follows; that notice's message number (8) leads back to play.
 // The strip text's trailing blanks wipe the end of a longer name already there.
-void Game::SwordHandOver(std::int32_t sword, std::int32_t stage, int icon_x) {
+void Game::SwordHandOver(std::int32_t sword, std::int32_t stage, const SheetCell& icon) {
   LineBuffer = Sjis(words().sword_names[sword - 1]);
   StoryStage = stage;
   SwordNo = sword;
-  BitBlt(Form1.Image1.picture, 16, 328, 32, 32, Form2.Image3.picture, icon_x, 32, SRCCOPY);
+  BitBlt(Form1.Image1.picture, 16, 328, icon.w, icon.h, Form2.Image3.picture, icon.x, icon.y, SRCCOPY);
   Form1.Image1.TextOut(8, 362, Sjis(words().sword_strip_texts[sword - 1]));
   ShowItemGet();
 }

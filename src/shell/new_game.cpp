@@ -1,6 +1,7 @@
 // The start of play: "はじめから" from the title menu.
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -26,7 +27,8 @@ void Game::NewGame() {
   EnterRoom();
   Form1.Image1.font.size = 12;
   Form1.Image1.font.color = clLime;
-  BitBlt(Form1.Image1.picture, 397, 334, 99, 17, Form2.Image3.picture, 310, 482, SRCCOPY);
+  constexpr SheetCell gauge = character_cells::kGaugeFull;
+  BitBlt(Form1.Image1.picture, 397, 334, gauge.w, gauge.h, Form2.Image3.picture, gauge.x, gauge.y, SRCCOPY);
   Form1.Image1.TextOut(404, 360, Sjis(words().hero_name));
   StartFieldTune(*Form1.bgm2);
 }

@@ -1,5 +1,6 @@
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 #include "shell/controls.h"
 #include "shell/game.h"
 #include "shell/intro_menus.h"
@@ -28,7 +29,9 @@ void ShowTitleMenu(Game& g) {
   }
 
   screen.FillRect(180, 321, 199, 384);
-  BitBlt(screen.picture, 184, 334 + 20 * g.Cursor, 16, 16, g.Form2.Image4.picture, 386, 231, SRCCOPY);
+  constexpr SheetCell cursor = tile_cells::kCursorBlack;
+  BitBlt(screen.picture, 184, 334 + 20 * g.Cursor, cursor.w, cursor.h, g.Form2.Image4.picture, cursor.x, cursor.y,
+         SRCCOPY);
 }
 
 }  // namespace miltea

@@ -3,15 +3,19 @@
 // MsgNo to read and runs on from page to page; TileRow tells the dialogue wait
 // how the page ended (1: "@", more pages; 2: "*", the message is over).
 #include "gfx/colors.h"
+#include "pictures/sheet_cells.h"
 #include "shell/game.h"
 
 namespace miltea {
 
 namespace {
 
-constexpr int kPanelX = 0, kPanelY = 256, kPanelW = 426, kPanelH = 123;
-constexpr int kMarkerX = 204, kMarkerY = 363, kMarkerW = 18, kMarkerH = 9;
-constexpr int kMoreMarkerX = 390, kEndMarkerX = 408, kMarkerSheetY = 247;
+constexpr SheetCell kPanel = tile_cells::kMessagePanel;
+constexpr int kPanelX = kPanel.x, kPanelY = kPanel.y, kPanelW = kPanel.w, kPanelH = kPanel.h;
+constexpr int kMarkerX = 204, kMarkerY = 363;
+constexpr int kMarkerW = tile_cells::kMarkerMore.w, kMarkerH = tile_cells::kMarkerMore.h;
+constexpr int kMoreMarkerX = tile_cells::kMarkerMore.x, kEndMarkerX = tile_cells::kMarkerEnd.x;
+constexpr int kMarkerSheetY = tile_cells::kMarkerMore.y;
 constexpr int kPageLines = 5;
 
 void PutMarker(Game& g, int sheet_x) {

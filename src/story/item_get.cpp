@@ -4,6 +4,7 @@
 // so the press that dismisses it goes back to play.
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "pictures/sheet_cells.h"
 #include "shell/game.h"
 
 namespace miltea {
@@ -16,9 +17,11 @@ void Game::ShowItemGet() {
   panel.font.color = clWhite;
   panel.TextOut(6, 262, Sjis(words().item_get_before) + LineBuffer + Sjis(words().item_get_after));
   TileRow = 2;
-  BitBlt(panel.picture, 204, 363, 18, 9, panel.picture, 408, 247, SRCCOPY);
+  constexpr SheetCell end = tile_cells::kMarkerEnd, message = tile_cells::kMessagePanel;
+  BitBlt(panel.picture, 204, 363, end.w, end.h, panel.picture, end.x, end.y, SRCCOPY);
   BitBlt(Form1.Image1.picture, 0, 0, 512, 320, Form2.Image1.picture, 0, 0, SRCCOPY);
-  BitBlt(Form1.Image1.picture, 43, HeroY >= 160 ? 16 : 181, 426, 123, panel.picture, 0, 256, SRCCOPY);
+  BitBlt(Form1.Image1.picture, 43, HeroY >= 160 ? 16 : 181, message.w, message.h, panel.picture, message.x, message.y,
+         SRCCOPY);
   PresentFrame();
 }
 

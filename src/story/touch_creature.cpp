@@ -3,6 +3,7 @@
 // room, the creature slot (Cur) and the story stage. Some answers move the
 // story on at once, before the message is shown, so that talking again gives
 // the row of the new stage.
+#include "pictures/sheet_cells.h"
 #include "story/stages.h"
 #include "creatures/kinds.h"
 #include <array>
@@ -112,7 +113,8 @@ void Apply(Game& g, Then then) {
     case Then::ToGiantFishFight: g.StoryStage = stages::kGiantFishFight; break;
     case Then::OpenBarrier:
       g.TileLayer.Set(g.RoomX, g.RoomY, 13, 8, 1);
-      BitBlt(g.Form2.Image2.picture, 416, 256, 32, 32, g.Form2.Image4.picture, 32, 0, SRCCOPY);
+      BitBlt(g.Form2.Image2.picture, 416, 256, 32, 32, g.Form2.Image4.picture, tile_cells::kT001Woods.x,
+             tile_cells::kT001Woods.y, SRCCOPY);
       break;
     case Then::BellHandedOver: HandOverCarriedItem(g, stages::kWingedCatFight); break;
     case Then::HerbHandedOver: HandOverCarriedItem(g, stages::kHerbHandedOver); break;

@@ -25,7 +25,8 @@ Usage:
       Runs the check, then writes characters.png, tiles.png, splash.png,
       contact-sheet.png and composition.png to the data folder, and
       pictures/sheets_data.cpp (MakeSplashPicture, MakeCharacterSheet,
-      MakeTileSheet) to the generated folder.
+      MakeTileSheet) and pictures/sheet_cells.h (every manifest row as a
+      named cell: character_cells::kHeroShotFire) to the generated folder.
 
   pictures.py preview [--pictures DIR] --out DIR
       Writes only the PNG pictures (for drawing sessions): quick to rerun, and
@@ -46,6 +47,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import cellnames  # noqa: E402
 import cppgen  # noqa: E402
 import pngio  # noqa: E402
 import review  # noqa: E402
@@ -63,10 +65,23 @@ def load_all(pictures_dir):
     return palette, sheets, splash
 
 
+# The namespace of each sheet's cells in the code, in the order of sheetlib.SHEETS.
+CELL_NAMESPACES = ('character_cells', 'tile_cells')
+
+
+def cells_header(sheets) -> str:
+    return cellnames.generate([(namespace, sheet.rows)
+                               for namespace, sheet in zip(CELL_NAMESPACES, sheets)])
+
+
 def check_loaded(palette, sheets) -> list[str]:
     problems = []
     for sheet in sheets:
         problems += sheetlib.check_sheet(sheet, palette)
+    try:
+        cells_header(sheets)
+    except PictureError as e:
+        problems.append(str(e))
     return problems
 
 
@@ -141,6 +156,7 @@ def main(argv=None) -> int:
     source = cppgen.generate([('SplashPicture', splash), ('CharacterSheet', sheets[0].image),
                               ('TileSheet', sheets[1].image)])
     write_text(os.path.join(args.generated_dir, 'pictures', 'sheets_data.cpp'), source)
+    write_text(os.path.join(args.generated_dir, 'pictures', 'sheet_cells.h'), cells_header(sheets))
     write_pngs(args.data_dir, palette, sheets, splash)
     return 0
 

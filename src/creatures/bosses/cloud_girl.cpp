@@ -4,6 +4,7 @@
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
+#include "pictures/sheet_cells.h"
 
 namespace miltea::bosses {
 
@@ -65,8 +66,9 @@ void CloudRider(Game& g) {
 
 // She rides in her own cells as a character, facing left or right.
 void DrawCloudGirl(Game& g, const CreatureSlot& c) {
-  creatures::KindSprite(g, c.X - 16, c.Y + 22, 63, 33, kinds::Of(kinds::kCloudGirl));
-  creatures::KindSprite(g, c.X, c.Y, 32, 32, kinds::Of(kinds::kPinkHairedGirl), 96 * c.Dir);
+  using namespace character_cells;
+  creatures::KindSprite(g, c.X - 16, c.Y + 22, kinds::Of(kinds::kCloudGirl));
+  creatures::KindSprite(g, c.X, c.Y, kinds::Of(kinds::kPinkHairedGirl), (kGirlPink3.x - kGirlPink0.x) * c.Dir);
 }
 
 // Along its row at 16 px between 0 and 480, through tiles. Unlike the other

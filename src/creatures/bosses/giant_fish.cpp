@@ -3,6 +3,7 @@
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
+#include "pictures/sheet_cells.h"
 #include "story/stages.h"
 
 namespace miltea::bosses {
@@ -41,7 +42,7 @@ void Gunner(Game& g) {
 }
 
 void DrawGiantFish(Game& g, const CreatureSlot& c) {
-  creatures::KindSprite(g, c.X, c.Y, 64, 48, kinds::Of(kinds::kGiantFish));
+  creatures::KindSprite(g, c.X, c.Y, kinds::Of(kinds::kGiantFish));
 }
 
 // Phase 0 puts it at its starting edge without moving it that tick.
@@ -61,7 +62,10 @@ void Crosser(Game& g) {
 
 // In the teal fish's cells; its Frame stays 0.
 void DrawFlyingFish(Game& g, const CreatureSlot& c) {
-  creatures::KindSprite(g, c.X, c.Y, 32, 32, kinds::Of(kinds::kFlyingFish), 64 * c.Dir + 32 * c.Frame);
+  using namespace character_cells;
+  const int facing_step = kFishTealRight0.x - kFishTealLeft0.x;
+  const int frame_step = kFishTealLeft1.x - kFishTealLeft0.x;
+  creatures::KindSprite(g, c.X, c.Y, kinds::Of(kinds::kFlyingFish), facing_step * c.Dir + frame_step * c.Frame);
 }
 
 // The music turns before the doorway opens, unlike the other fights.

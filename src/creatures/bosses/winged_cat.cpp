@@ -3,6 +3,7 @@
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
+#include "pictures/sheet_cells.h"
 #include "story/stages.h"
 
 namespace miltea::bosses {
@@ -45,20 +46,17 @@ void EightWayFlyer(Game& g) {
 void DrawWingedCat(Game& g, CreatureSlot& c) {
   c.ShotLife += 1;
   if (c.ShotLife == 10) c.ShotLife = 0;
-  creatures::KindSprite(g, c.X, c.Y, 48, 33, kinds::Of(kinds::kWingedCat), 48 * c.Frame + 147 * c.Dir);
+  using namespace character_cells;
+  const int frame_step = kWcatRight1.x - kWcatRight0.x;
+  const int facing_step = kWcatLeft0.x - kWcatRight0.x;
+  creatures::KindSprite(g, c.X, c.Y, kinds::Of(kinds::kWingedCat), frame_step * c.Frame + facing_step * c.Dir);
   if (c.ShotLife < 0 || c.ShotLife > 2) return;
   const bool shut = c.ShotLife == 1;
-  int lid_x = 0;
-  int at_x = 0;
-  if (c.Dir == 0) {
-    lid_x = shut ? 308 : 294;
-    at_x = c.X + 22;
-  } else {
-    lid_x = shut ? 322 : 336;
-    at_x = c.X + 11;
-  }
-  BitBlt(g.Form1.Image1.picture, at_x, c.Y + 8, 12, 7, g.Form2.Image3.picture, lid_x, 392,
-         SRCCOPY);
+  const bool facing_right = c.Dir == 0;
+  const SheetCell& lid = facing_right ? (shut ? kWcatLidRightShut : kWcatLidRightHalf)
+                                      : (shut ? kWcatLidLeftShut : kWcatLidLeftHalf);
+  const int at_x = c.X + (facing_right ? 22 : 11);
+  BitBlt(g.Form1.Image1.picture, at_x, c.Y + 8, lid.w, lid.h, g.Form2.Image3.picture, lid.x, lid.y, SRCCOPY);
 }
 
 void WingedCatBeaten(Game& g) {

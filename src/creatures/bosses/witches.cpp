@@ -3,6 +3,7 @@
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
+#include "pictures/sheet_cells.h"
 #include "story/stages.h"
 
 namespace miltea::bosses {
@@ -51,8 +52,10 @@ void DiagonalBouncer(Game& g) {
 
 // The two witches' cells lie apart by different steps for their facing.
 void DrawWitch(Game& g, const CreatureSlot& c) {
-  const int facing_step = c.Kind == kinds::kBlueWitch ? 193 : 65;
-  creatures::KindSprite(g, c.X, c.Y, 57, 41, kinds::Of(c.Kind), facing_step * c.Dir);
+  using namespace character_cells;
+  const int facing_step =
+      c.Kind == kinds::kBlueWitch ? kWitchBlueRight.x - kWitchBlueLeft.x : kWitchRedRight.x - kWitchRedLeft.x;
+  creatures::KindSprite(g, c.X, c.Y, kinds::Of(c.Kind), facing_step * c.Dir);
 }
 
 // A witch slot struck again in the tick of its defeat drops below 0, so

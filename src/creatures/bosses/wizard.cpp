@@ -3,6 +3,7 @@
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
+#include "pictures/sheet_cells.h"
 #include "story/stages.h"
 
 namespace miltea::bosses {
@@ -30,7 +31,8 @@ void Teleporter(Game& g) {
 }
 
 void DrawWizard(Game& g, const CreatureSlot& c) {
-  creatures::KindSprite(g, c.X, c.Y, 32, 32, kinds::Of(kinds::kWizard), 32 * c.Dir);
+  using namespace character_cells;
+  creatures::KindSprite(g, c.X, c.Y, kinds::Of(kinds::kWizard), (kHoodedRight.x - kHoodedLeft.x) * c.Dir);
 }
 
 // Slot 1 keeps what it holds.
