@@ -222,5 +222,26 @@ TEST(SdlDamagedTunesTest, ASoundfontThatIsNoRegularFileIsNeverOpened) {
   }
 }
 
+// A rendering of gigabytes (a real one's start, then zeros) kept
+// libvorbisfile reading for a page for a quarter of an hour; it is refused
+// unread, and the tune is synthesised instead.
+TEST(SdlDamagedTunesTest, ARenderingOfGigabytesIsRefusedBeforeTheDecoderSeesIt) {
+  if (!fs::exists(kSoundfont) || !fs::exists("music_b.ogg")) GTEST_SKIP() << "the build rendered no tunes";
+  ScratchFolder folder;
+  for (const char* file : {"music_b.mid", "music_b.ogg.source"}) fs::copy_file(file, folder.path() + "/" + file);
+  std::string start(200'000, '\0');
+  std::ifstream("music_b.ogg", std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+  const std::string ogg = folder.Write("music_b.ogg", start);
+  fs::resize_file(ogg, std::uintmax_t{2} << 30);  // sparse: the zeros take no room
+  const Outcome out = RunWithin(60, [&] {
+    unsetenv("SDL_SOUNDFONTS");
+    return PlayFor3Seconds("", folder.path() + "/music_b.mid");
+  });
+  ASSERT_FALSE(out.hung) << "the game hung; it said:\n" << out.said.substr(0, 500);
+  EXPECT_EQ(out.status, 0) << out.said.substr(0, 500);
+  EXPECT_NE(out.said.find("music_b.mid: synthesised live: the rendering cannot be read"), std::string::npos)
+      << out.said.substr(0, 500);
+}
+
 }  // namespace
 }  // namespace miltea
