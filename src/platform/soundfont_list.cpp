@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace miltea {
 
 namespace {
@@ -14,13 +18,18 @@ constexpr std::string_view kSeparators = ";";
 constexpr std::string_view kSeparators = ":;";
 #endif
 
-// Why `path` is not a soundfont SDL_mixer may open, or "" when it may.
+// Why `path` is not a soundfont SDL_mixer may open, or "" when it may; it is
+// looked up, never opened.
 std::string NotASoundfontFile(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   switch (status.type()) {
-    case fs::file_type::regular: return "";
+    case fs::file_type::regular:
+#ifndef _WIN32
+      if (::access(path.c_str(), R_OK) != 0) return "this user may not read it";
+#endif
+      return "";
     case fs::file_type::not_found: return "there is no such file";
     case fs::file_type::directory: return "it is a folder, not a file";
     case fs::file_type::fifo: return "it is a pipe, not a file";

@@ -11,7 +11,7 @@
 namespace miltea {
 
 struct SoundfontList {
-  // The entries that are regular files, joined as SDL_mixer reads a list;
+  // The entries that are readable regular files, joined as SDL_mixer reads a list;
   // "" when none is.
   std::string usable;
   // One "\"ENTRY\": REASON" for each entry left out.
@@ -19,8 +19,8 @@ struct SoundfontList {
 };
 
 // Splits `list` where SDL_mixer does (at ':' and ';', on Windows at ';'
-// only) and keeps the entries that are regular files. Each entry is looked
-// up (stat), never opened.
+// only) and keeps the entries that are regular files this user may read.
+// Each entry is looked up (stat), never opened.
 SoundfontList CheckSoundfonts(std::string_view list);
 
 }  // namespace miltea

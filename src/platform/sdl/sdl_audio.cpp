@@ -303,7 +303,8 @@ bool OpenAudio(const std::string& soundfont) {
       const SoundfontList checked = CheckSoundfonts(env);
       for (const std::string& refused : checked.refused)
         std::cerr << "miltea: SDL_SOUNDFONTS: " << refused << "; left out\n";
-      // An empty list is never read: SDL_mixer takes the one set here.
+      // SDL_mixer reads what is left of it: where nothing is, the soundfont
+      // set here.
       SDL_setenv("SDL_SOUNDFONTS", checked.usable.c_str(), 1);
       env_soundfonts = !checked.usable.empty();
     }
@@ -311,7 +312,7 @@ bool OpenAudio(const std::string& soundfont) {
   g_live_tunes = soundfont_set || env_soundfonts;
   if (!g_live_tunes) {
     for (const char* f : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"}) {
-      if (CheckSoundfonts(f).refused.empty()) {
+      if (!CheckSoundfonts(f).usable.empty()) {
         Mix_SetSoundFonts(f);
         break;
       }
