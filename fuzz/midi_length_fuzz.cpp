@@ -1,4 +1,4 @@
-// The MIDI length reader over any bytes, each input in a block of its own size.
+// The MIDI length reader (and what it reads for live play) over any bytes, each input in a block of its own size.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,5 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto ms = miltea::MidiLengthMs({reinterpret_cast<const char*>(data), size}, &why);
   if (ms && (*ms < 0 || *ms > miltea::kLongestMediaMs)) __builtin_trap();
   if (!ms && why.empty()) __builtin_trap();
+  // What it reads for live play agrees with the length, and every tune it
+  // times is either synthesised or refused with a reason.
+  auto tune = miltea::ReadMidiTune({reinterpret_cast<const char*>(data), size}, nullptr);
+  if (tune.has_value() != ms.has_value() || (tune && tune->length_ms != *ms)) __builtin_trap();
+  if (tune && tune->notes > tune->events) __builtin_trap();
+  if (tune && WhyNotSynthesisedLive(*tune).empty() && (tune->length_ms == 0 || tune->tracks == 0)) __builtin_trap();
   return 0;
 }

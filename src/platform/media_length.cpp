@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -40,6 +42,17 @@ std::optional<int> Length(std::uint64_t units, std::uint64_t per_second, std::st
   if (units > (std::uint64_t{1} << 40)) return Length(1e300, why);
   return Length(static_cast<double>(units * 1000 / per_second), why);
 }
+
+// The meta events FluidSynth takes only at their own length.
+struct FixedMetaEvent {
+  int type;
+  std::uint64_t bytes;
+  const char* name;
+};
+constexpr FixedMetaEvent kFixedMetaEvents[] = {
+    {0x2F, 0, "a track end"},     {0x51, 3, "a tempo change"},   {0x54, 5, "an SMPTE offset"},
+    {0x58, 4, "a time signature"}, {0x59, 2, "a key signature"},
+};
 
 }  // namespace
 
@@ -99,21 +112,57 @@ std::optional<int> WavLengthMs(std::string_view b, std::string* why) {
 }
 
 std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
-  if (b.size() < 14 || b.substr(0, 4) != "MThd") return Fail(why, "not a MIDI file");
+  auto tune = ReadMidiTune(b, why);
+  if (!tune) return std::nullopt;
+  return tune->length_ms;
+}
+
+std::string WhyNotSynthesisedLive(const MidiTune& tune) {
+  if (tune.tracks == 0) return "it has no tracks";
+  if (tune.tracks > kMostLiveTracks)
+    return "it has " + std::to_string(tune.tracks) + " tracks, more than the synthesiser takes (" +
+           std::to_string(kMostLiveTracks) + ")";
+  if (tune.smpte) return "it is timed in SMPTE frames, which the synthesiser does not play";
+  if (!tune.unloadable.empty()) return tune.unloadable + ", which the synthesiser does not load";
+  if (tune.events > kMostLiveEvents)
+    return "it holds " + std::to_string(tune.events) + " events, more than a tune needs (" +
+           std::to_string(kMostLiveEvents) + ")";
+  if (tune.length_ms == 0) return "it lasts no time";
+  if (tune.notes == 0) return "it plays no note";
+  return "";
+}
+
+std::optional<MidiTune> ReadMidiTune(std::string_view b, std::string* why) {
+  auto fail = [why](const char* reason) -> std::optional<MidiTune> {
+    if (why != nullptr) *why = reason;
+    return std::nullopt;
+  };
+  MidiTune tune;
+  if (b.size() < 14 || b.substr(0, 4) != "MThd") return fail("not a MIDI file");
   std::uint32_t header = Be(b, 4, 4);
   int tracks = static_cast<int>(Be(b, 10, 2));
   int division = static_cast<int>(Be(b, 12, 2));
-  if (header < 6 || division == 0) return Fail(why, "bad MIDI header");
-  std::map<std::uint64_t, std::uint32_t> tempos;  // tick -> microseconds per quarter
+  if (header < 6 || division == 0) return fail("bad MIDI header");
+  auto unloadable = [&tune](std::string what) {
+    if (tune.unloadable.empty()) tune.unloadable = std::move(what);
+  };
+  if (header != 6) unloadable("its header is " + std::to_string(header) + " bytes long, not 6");
+  if (Be(b, 8, 2) > 2) unloadable("it is of MIDI format " + std::to_string(Be(b, 8, 2)));
+  // (tick, microseconds per quarter) in the order read; of several at one
+  // tick the last counts. A list sorted once keeps a file of nothing but
+  // tempo changes to a few bytes an event.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> tempos;
   std::uint64_t end_tick = 0;
+  tune.tracks = tracks;
   std::size_t at = 8 + header;
   for (int t = 0; t < tracks; ++t) {
-    if (at + 8 > b.size() || b.substr(at, 4) != "MTrk") return Fail(why, "missing MTrk chunk");
+    if (at + 8 > b.size() || b.substr(at, 4) != "MTrk") return fail("missing MTrk chunk");
     std::size_t len = Be(b, at + 4, 4);
-    if (len > b.size() - at - 8) return Fail(why, "cut-off MTrk chunk");
+    if (len > b.size() - at - 8) return fail("cut-off MTrk chunk");
     std::size_t p = at + 8, stop = p + len;
     std::uint64_t tick = 0;
     int running = 0;
+    int last_status = 0;
     auto vlq = [&](std::uint64_t& v) {
       v = 0;
       for (int i = 0; i < 4; ++i) {
@@ -126,26 +175,45 @@ std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
     };
     while (p < stop) {
       std::uint64_t delta;
-      if (!vlq(delta)) return Fail(why, "bad delta time");
+      if (!vlq(delta)) return fail("bad delta time");
       tick += delta;
-      if (p >= stop) return Fail(why, "a track ends after a delta time, before its event");
+      ++tune.events;
+      if (p >= stop) return fail("a track ends after a delta time, before its event");
       int status = static_cast<unsigned char>(b[p]);
-      if (status & 0x80) ++p; else if (running) status = running; else return Fail(why, "data byte without status");
+      if (status & 0x80) {
+        ++p;
+      } else if (running) {
+        if (last_status >= 0xF0) unloadable("it has a data byte after a meta or sysex event");
+        status = running;
+      } else {
+        return fail("data byte without status");
+      }
+      last_status = status;
+      if (status > 0xF0 && status < 0xFF) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned>(status));
+        unloadable(std::string("it has a system message (status ") + hex + ") in a track");
+      }
       if (status == 0xFF) {
-        if (p >= stop) return Fail(why, "cut-off meta event");
+        if (p >= stop) return fail("cut-off meta event");
         int type = static_cast<unsigned char>(b[p++]);
         std::uint64_t n;
-        if (!vlq(n) || p + n > stop) return Fail(why, "cut-off meta event");
-        if (type == 0x51 && n == 3) tempos[tick] = Be(b, p, 3);
+        if (!vlq(n) || p + n > stop) return fail("cut-off meta event");
+        for (auto [kind, bytes, name] : kFixedMetaEvents)
+          if (type == kind && n != bytes)
+            unloadable("it has " + std::string(name) + " of " + std::to_string(n) + " bytes, not " +
+                       std::to_string(bytes));
+        if (type == 0x51 && n == 3) tempos.emplace_back(tick, Be(b, p, 3));
         p += n;
         if (type == 0x2F) break;
       } else if (status == 0xF0 || status == 0xF7) {
         std::uint64_t n;
-        if (!vlq(n) || p + n > stop) return Fail(why, "cut-off sysex");
+        if (!vlq(n) || p + n > stop) return fail("cut-off sysex");
         p += n;
       } else {
         running = status;
         int kind = status & 0xF0;
+        if (kind == 0x90 && p + 1 < stop && b[p + 1] != 0) ++tune.notes;
         p += (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
       }
     }
@@ -155,9 +223,15 @@ std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
   if (division & 0x8000) {  // SMPTE time: frames per second and ticks per frame
     int fps = 256 - (division >> 8);
     int per_frame = division & 0xFF;
-    if (fps <= 0 || per_frame <= 0) return Fail(why, "bad SMPTE division");
-    return Length(end_tick, static_cast<std::uint64_t>(fps * per_frame), why);
+    if (fps <= 0 || per_frame <= 0) return fail("bad SMPTE division");
+    auto length = Length(end_tick, static_cast<std::uint64_t>(fps * per_frame), why);
+    if (!length) return std::nullopt;
+    tune.length_ms = *length;
+    tune.smpte = true;
+    return tune;
   }
+  std::stable_sort(tempos.begin(), tempos.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   double ms = 0, last_tick = 0, us_per_quarter = 500000;
   for (auto [t, tempo] : tempos) {
     if (t >= end_tick) break;
@@ -166,7 +240,10 @@ std::optional<int> MidiLengthMs(std::string_view b, std::string* why) {
     us_per_quarter = tempo;
   }
   ms += (end_tick - last_tick) * us_per_quarter / 1000.0 / division;
-  return Length(ms, why);
+  auto length = Length(ms, why);
+  if (!length) return std::nullopt;
+  tune.length_ms = *length;
+  return tune;
 }
 
 }  // namespace miltea

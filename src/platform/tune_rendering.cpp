@@ -6,6 +6,7 @@
 
 #include "platform/media_length.h"
 #include "platform/files.h"
+#include "platform/ogg_pages.h"
 
 namespace miltea {
 
@@ -32,6 +33,7 @@ std::optional<std::string> TuneRenderingFor(const std::string& midi_path, std::s
   if (note->size() > 4096) return fail("the rendering's note is damaged");
 
   bool same_midi = false, same_length = false;
+  long long frames = -1;
   std::istringstream lines(*note);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
@@ -46,15 +48,18 @@ std::optional<std::string> TuneRenderingFor(const std::string& midi_path, std::s
       same_midi = words && name == midi_name && size == midi_bytes.size() && hash == expected;
     } else if (key == "length") {
       long long ms = -1;
-      words >> ms;
+      std::string unit;
+      words >> ms >> unit >> frames;
       same_length = words && ms == length_ms;
     }
   }
   if (!same_midi) return fail("the rendering was made from another " + midi_name);
   if (!same_length) return fail("the rendering is not as long as the tune");
-  auto start = ReadFileStart(rendering, 4, &reason);
-  if (!start) return fail("the rendering cannot be read (" + reason + ")");
-  if (*start != "OggS") return fail("the rendering is not an Ogg file");
+  auto ogg = ReadBoundedFile(rendering, kMaxRenderingBytes, &reason);
+  if (!ogg) return fail("the rendering cannot be read (" + reason + ")");
+  auto played = OggVorbisFrames(*ogg, &reason);
+  if (!played) return fail("the rendering is damaged: " + reason);
+  if (*played != frames) return fail("the rendering is not as long as the tune");
   return rendering;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/media_length.h"
@@ -42,6 +43,41 @@ TEST(TuneRenderingTest, TheBuiltRenderingsLastExactlyAsLongAsTheirTunes) {
   }
 }
 
+// One Ogg page of stream 7 (its checksum right unless `damage`).
+std::string OggPage(int flags, std::uint64_t granule, std::uint32_t sequence, const std::string& body,
+                    bool damage = false) {
+  std::string page = "OggS";
+  page += '\0';
+  page += static_cast<char>(flags);
+  for (int i = 0; i < 8; ++i) page += static_cast<char>((granule >> (8 * i)) & 0xFF);
+  for (std::uint32_t v : {7u, sequence, 0u})
+    for (int i = 0; i < 4; ++i) page += static_cast<char>((v >> (8 * i)) & 0xFF);
+  std::string lacing;
+  std::size_t left = body.size();
+  do {
+    const std::size_t n = std::min<std::size_t>(left, 255);
+    lacing += static_cast<char>(n);
+    left -= n;
+    if (n < 255) break;
+  } while (true);
+  page += static_cast<char>(lacing.size());
+  page += lacing + body;
+  std::uint32_t crc = 0;
+  for (unsigned char c : page) {
+    crc ^= std::uint32_t{c} << 24;
+    for (int k = 0; k < 8; ++k) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  if (damage) crc ^= 1;
+  for (int i = 0; i < 4; ++i) page[22 + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+  return page;
+}
+
+// The pages a rendering of FRAMES frames begins and ends with, and one between.
+std::string OggOf(std::uint64_t frames) {
+  return OggPage(0x02, 0, 0, std::string("\x01vorbis", 7) + std::string(23, '\x01')) +
+         OggPage(0x00, frames / 2, 1, std::string(3000, 'a')) + OggPage(0x04, frames, 2, std::string(40, 'z'));
+}
+
 // A rendering stands in for its tune only while the MIDI file is the one it
 // was made from; anything else plays the tune live, with the reason.
 TEST(TuneRenderingTest, ARenderingIsTakenOnlyForTheVeryFileItWasMadeFrom) {
@@ -57,7 +93,7 @@ TEST(TuneRenderingTest, ARenderingIsTakenOnlyForTheVeryFileItWasMadeFrom) {
     int length_ms;
     const char* why;  // "" when the rendering is taken
   } cases[] = {
-      {"the same file", midi, note, "OggS rest", 1500, ""},
+      {"the same file", midi, note, OggOf(66150), 1500, ""},
       {"a replaced file of the same size", std::string(midi).replace(30, 1, "\x7f"), note, "OggS", 1500,
        "made from another tune.mid"},
       {"a longer file", midi + "x", note, "OggS", 1500, "made from another tune.mid"},
@@ -67,12 +103,32 @@ TEST(TuneRenderingTest, ARenderingIsTakenOnlyForTheVeryFileItWasMadeFrom) {
       {"no note", midi, "", "OggS", 1500, "no rendering"},
       {"no rendering beside the note", midi, note, "", 1500, "cannot be read"},
       {"a rendering that is not Ogg", midi, note, "RIFF", 1500, "not an Ogg file"},
+      // Damaged renderings are refused from their first and last pages, before
+      // the decoder would read through all of them.
+      {"an empty rendering", midi, note, "", 1500, "not an Ogg file"},
+      {"a first page that is not a Vorbis stream's", midi, note,
+       OggPage(0x02, 0, 0, "\x80theora") + OggPage(0x04, 66150, 1, "z"), 1500, "does not begin a Vorbis stream"},
+      {"a first page with a wrong checksum", midi, note,
+       OggPage(0x02, 0, 0, std::string("\x01vorbis", 7), true) + OggPage(0x04, 66150, 1, "z"), 1500,
+       "its first page is damaged"},
+      {"cut off in its last page", midi, note, OggOf(66150).substr(0, OggOf(66150).size() - 5), 1500, "cut off"},
+      {"zeros after its start", midi, note, OggOf(66150).substr(0, 3100) + std::string(200000, '\0'), 1500,
+       "cut off"},
+      {"a last page with a wrong checksum", midi, note,
+       OggOf(66150).substr(0, OggOf(66150).size() - 68) + OggPage(0x04, 66150, 2, std::string(40, 'z'), true), 1500,
+       "cut off"},
+      {"a last page that does not end the stream", midi, note,
+       OggOf(66150).substr(0, OggOf(66150).size() - 68) + OggPage(0x00, 66150, 2, std::string(40, 'z')), 1500,
+       "does not end the stream"},
+      {"a rendering shorter than its note", midi, note, OggOf(66149), 1500, "not as long"},
+      {"a rendering of 8 MiB and a byte", midi, note, OggOf(66150) + std::string((8 << 20) + 1, '\0'), 1500,
+       "cannot be read"},
   };
   for (const Case& c : cases) {
     dir.Write("tune.mid", c.midi_bytes);
     if (c.note.empty()) dir.Remove("tune.ogg.source");
     else dir.Write("tune.ogg.source", c.note);
-    if (c.ogg.empty()) dir.Remove("tune.ogg");
+    if (std::string(c.what) == "no rendering beside the note") dir.Remove("tune.ogg");
     else dir.Write("tune.ogg", c.ogg);
     std::string why;
     auto found = TuneRenderingFor("tune.mid", c.midi_bytes, c.length_ms, &why);

@@ -326,5 +326,73 @@ TEST(DamagedFilesTest, SoundsAndTunesThatEndBadlyOrNeverAreRefused) {
   EXPECT_EQ(StartupFailure(), "\"music_c.mid\" cannot be opened: " + forever);
 }
 
+// A tune the reader times but a synthesiser could not play at that length
+// still starts the game, which counts its time as the simulator does; only
+// its live synthesis is refused, with the reason.
+TEST(DamagedFilesTest, TunesNoSynthesiserCanPlayAreTimedAndRefusedOnlyForLivePlay) {
+  const std::string end = std::string("\x00\xFF\x2F\x00", 4);
+  const std::string note = std::string("\x00\x90\x3C\x40\x83\x60\x80\x3C\x00", 9) + end;  // 480 ticks
+  auto tracks = [](int n, const std::string& track) {
+    std::string m = Midi(480, track);
+    m[10] = static_cast<char>(n >> 8);
+    m[11] = static_cast<char>(n & 0xFF);
+    const std::string chunk = m.substr(14);
+    for (int i = 1; i < n; ++i) m += chunk;
+    return m;
+  };
+  // The largest file the reader takes, nothing but tempo changes a tick
+  // apart (each a millisecond long): read in one pass and a few bytes of
+  // memory an event.
+  std::string tempos;
+  while (tempos.size() + 16 < kMaxMediaFileBytes - 64) tempos += std::string("\x01\xFF\x51\x03\x07\x53\x00", 7);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int length_ms;
+    std::string why;  // "" for a tune synthesised live
+  } cases[] = {
+      {"one note", Midi(480, note), 500, ""},
+      {"the zero-length tune", Midi(96, end), 0, "it lasts no time"},
+      {"a note at no time", Midi(480, std::string("\x00\x90\x3C\x40\x00\x80\x3C\x00", 8) + end), 0,
+       "it lasts no time"},
+      {"no tracks", Midi(480, "").substr(0, 14).replace(11, 1, std::string(1, '\0')), 0, "it has no tracks"},
+      {"a second of rests", Midi(480, std::string("\x87\x40\xFF\x2F\x00", 5)), 1000, "it plays no note"},
+      {"only a note-on of velocity 0", Midi(480, std::string("\x87\x40\x90\x3C\x00", 5) + end), 1000,
+       "it plays no note"},
+      {"20,000 empty tracks", tracks(20000, end), 0, "it has 20000 tracks, more than the synthesiser takes (127)"},
+      {"SMPTE time", Midi(0xE728, note), 480, "it is timed in SMPTE frames, which the synthesiser does not play"},
+      {"a header of 8 bytes", Midi(480, note).replace(4, 4, std::string("\0\0\0\x08", 4)).insert(14, 2, '\0'), 500,
+       "its header is 8 bytes long, not 6, which the synthesiser does not load"},
+      {"format 3", Midi(480, note).replace(9, 1, "\x03"), 500,
+       "it is of MIDI format 3, which the synthesiser does not load"},
+      {"a time signature of 3 bytes", Midi(480, std::string("\x00\xFF\x58\x03\x04\x02\x18", 7) + note), 500,
+       "it has a time signature of 3 bytes, not 4, which the synthesiser does not load"},
+      {"a track end of 1 byte", Midi(480, std::string("\x00\x90\x3C\x40\x83\x60\x80\x3C\x00\x00\xFF\x2F\x01\x00", 14)),
+       500, "it has a track end of 1 bytes, not 0, which the synthesiser does not load"},
+      {"a system message", Midi(480, std::string("\x00\xF1\x00\x00", 4) + note), 500,
+       "it has a system message (status F1) in a track, which the synthesiser does not load"},
+      {"running status after a meta event",
+       Midi(480, std::string("\x00\x90\x3C\x40\x00\xFF\x01\x00\x83\x60\x3C\x00", 12) + end), 500,
+       "it has a data byte after a meta or sysex event, which the synthesiser does not load"},
+      {"a file of tempo changes", Midi(480, tempos + note), static_cast<int>(tempos.size() / 7 + 480), ""},
+  };
+  cases[std::size(cases) - 1].why = "it holds " + std::to_string(tempos.size() / 7 + 3) +
+                                    " events, more than a tune needs (500000)";
+  DataDir data;
+  for (const Case& c : cases) {
+    Exact bytes(c.bytes);
+    std::string why;
+    auto tune = ReadMidiTune(bytes.view(), &why);
+    ASSERT_TRUE(tune) << c.what << ": " << why;
+    EXPECT_EQ(tune->length_ms, c.length_ms) << c.what;
+    EXPECT_EQ(MidiLengthMs(bytes.view(), nullptr), c.length_ms) << c.what;
+    EXPECT_EQ(WhyNotSynthesisedLive(*tune), c.why) << c.what;
+    if (c.bytes.size() < 1'000'000) {
+      data.Write("music_a.mid", c.bytes);
+      EXPECT_EQ(StartupFailure(), "") << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace miltea

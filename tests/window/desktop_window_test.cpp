@@ -2,6 +2,7 @@
 // file recorded in the window and played back in the simulator, and
 // installed under a prefix and started from another folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,45 @@ TEST(DesktopTest, EveryShortTapArrivesTheTitleShowsNotesAndEscThenCtrlQEnd) {
   EXPECT_EQ(presses, kTaps) << "every tap arrives, and the X that answered the question is not the game's\n"
                             << recording;
   ExpectTheSimulatorReachesTheRecordedState(dir + "/taps.keys");
+}
+
+// A tune that lasts no time in the data folder and FIFOs as the soundfont of
+// the settings and in SDL_SOUNDFONTS used to freeze the game before its
+// window or at the first tune, deaf to SIGTERM. Now it starts, plays a new
+// game on for seconds with that tune silent, and ends on SIGTERM.
+TEST(DesktopTest, ATuneThatLastsNoTimeAndFifoSoundfontsNeitherStopNorHangTheGame) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
+  constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  if (!fs::exists(kSoundfont)) GTEST_SKIP() << kSoundfont << " is not installed";
+  ScratchHome home;
+  const std::string dir = home.path();
+  fs::copy(MILTEA_DATA_DIR, dir + "/data");
+  std::ofstream(dir + "/data/music_b.mid", std::ios::binary)
+      << std::string("MThd\0\0\0\6\0\1\0\1\0\x60MTrk\0\0\0\4\0\xFF\x2F\0", 26);
+  ASSERT_EQ(mkfifo((dir + "/font.sf2").c_str(), 0600), 0);
+  fs::create_directories(dir + "/config/miltea");
+  std::ofstream(dir + "/config/miltea/settings.conf") << "soundfont = " << dir << "/font.sf2\n";
+  const std::string probe = MILTEA_X11_PROBE;
+  // The keys of the playthrough start a new game, whose tune is music_b.
+  const std::string script =
+      home.Env() + "SDL_SOUNDFONTS=" + dir + "/font.sf2:" + kSoundfont + " timeout -s KILL 60 " + MILTEA_GAME +
+      " --data-dir " + dir + "/data --play " MILTEA_SOURCE_DIR "/tests/playthrough/full.keys 2>" + dir +
+      "/err & game=$!; " + probe + " wait 512 384 30 || { kill -9 $game; exit 11; }; sleep 4; "
+      "kill -0 $game || exit 14; kill -TERM $game; "
+      "for i in $(seq 40); do sleep 0.25; kill -0 $game 2>/dev/null || break; done; "
+      "kill -0 $game 2>/dev/null && { kill -9 $game; exit 13; }; wait $game; exit $?";
+  const int status = testing::RunOnVirtualDisplay("1024x768", script, dir + "/log");
+  const std::string said = Read(dir + "/err");
+  EXPECT_EQ(status, 0) << "11: no window; 14: it ended by itself; 13: SIGTERM did not end it\n"
+                       << Read(dir + "/log") << said.substr(0, 2000);
+  EXPECT_NE(said.find("miltea: the soundfont \"" + dir + "/font.sf2\": it is a pipe, not a file; using the default\n"),
+            std::string::npos)
+      << said.substr(0, 2000);
+  EXPECT_NE(said.find("miltea: SDL_SOUNDFONTS: \"" + dir + "/font.sf2\": it is a pipe, not a file; left out\n"),
+            std::string::npos)
+      << said.substr(0, 2000);
+  EXPECT_NE(said.find("music_b.mid\": not played: it lasts no time\n"), std::string::npos) << said.substr(0, 2000);
+  EXPECT_LT(said.size(), 4000u) << "a few lines, never a flood";
 }
 
 TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAnywhere) {

@@ -12,6 +12,7 @@
 #include "platform/excerpt.h"
 #include "platform/live_tunes.h"
 #include "platform/media_length.h"
+#include "platform/soundfont_list.h"
 #include "platform/tune_rendering.h"
 
 namespace miltea {
@@ -33,6 +34,13 @@ constexpr int kLiveVolumeOfRendered[2] = {2, 3};
 constexpr double kLoopSlackSeconds = 0.35;
 // A tune the game does not restart at its end fades out over this long.
 constexpr int kEndFadeMs = 40;
+// A live tune loops in the mixer this many times, never for ever: FluidSynth
+// asked to loop for ever a tune it cannot load or that lasts no time goes
+// round without end inside the audio thread, holding the lock every mixer
+// call of the game waits on. So many rounds of even a short tune last hours,
+// and a tune that stops at the last one is started again by the game at its
+// end; rounds of a tune that cannot play end in a moment.
+constexpr int kLiveTuneRounds = 1000;
 
 class SdlMediaPlayer;
 std::set<SdlMediaPlayer*> g_players;  // main thread only
@@ -102,19 +110,34 @@ class SdlMediaPlayer : public MediaPlayer {
     if (!bytes) throw MediaError("the file is missing or unreadable");
     std::string why;
     tune_ = IsMidi(file);
-    auto length = tune_ ? MidiLengthMs(*bytes, &why) : WavLengthMs(*bytes, &why);
+    std::optional<MidiTune> midi;
+    std::optional<int> length;
+    if (tune_) {
+      midi = ReadMidiTune(*bytes, &why);
+      if (midi) length = midi->length_ms;
+    } else {
+      length = WavLengthMs(*bytes, &why);
+    }
     if (!length) throw MediaError(why);
     if (!g_audio_open) return *length;
     if (tune_) {
       // The tune is loaded only when it plays: a live one is a whole synthesiser.
       source_ = file;
       live_ = true;
+      std::string not_rendered;
       if (!g_live_tunes) {
-        if (auto rendering = TuneRenderingFor(file, *bytes, *length, &why)) {
+        if (auto rendering = TuneRenderingFor(file, *bytes, *length, &not_rendered)) {
           source_ = *rendering;
           live_ = false;
-        } else {
-          std::cerr << "miltea: " << file << ": synthesised live: " << why << "\n";
+        }
+      }
+      if (live_) {
+        if (const std::string refused = WhyNotSynthesisedLive(*midi); !refused.empty()) {
+          // Silent, while the game keeps the tune's time as the simulator does.
+          std::cerr << "miltea: " << Quoted(file) << ": not played: " << refused << "\n";
+          source_.clear();
+        } else if (!g_live_tunes) {
+          std::cerr << "miltea: " << Quoted(file) << ": synthesised live: " << not_rendered << "\n";
         }
       }
     } else {
@@ -185,16 +208,17 @@ class SdlMediaPlayer : public MediaPlayer {
       if (g_tune != nullptr) g_tune->Unload();
       g_tune = this;
     }
+    if (source_.empty()) return;  // refused at Open: silent
     if (music_ == nullptr) music_ = Mix_LoadMUS(source_.c_str());
     if (music_ == nullptr) {
-      std::cerr << "miltea: " << Name() << ": " << Mix_GetError() << "\n";
+      std::cerr << "miltea: " << Quoted(Name()) << ": " << Mix_GetError() << "\n";
       return;  // silent; the tune still keeps its time
     }
     ApplyMusicVolume(live_);
     // Looping in the mixer: the sound goes round without a gap, and the game
     // restarts the tune at its end a moment later without a break.
-    if (Mix_PlayMusic(music_, -1) != 0) {
-      std::cerr << "miltea: " << Name() << ": " << Mix_GetError() << "\n";
+    if (Mix_PlayMusic(music_, live_ ? kLiveTuneRounds : -1) != 0) {
+      std::cerr << "miltea: " << Quoted(Name()) << ": " << Mix_GetError() << "\n";
       return;
     }
     if (from_ms > 0) Mix_SetMusicPosition(from_ms / 1000.0);  // a live tune cannot seek: from the top
@@ -250,13 +274,6 @@ class SdlMediaPlayer : public MediaPlayer {
   int from_ms_ = 0;
 };
 
-bool Readable(const char* file) {
-  SDL_RWops* rw = SDL_RWFromFile(file, "rb");
-  if (rw == nullptr) return false;
-  SDL_RWclose(rw);
-  return true;
-}
-
 }  // namespace
 
 bool OpenAudio(const std::string& soundfont) {
@@ -270,17 +287,33 @@ bool OpenAudio(const std::string& soundfont) {
   }
   // A soundfont named in the settings comes first; then SDL_SOUNDFONTS; then
   // the ones a Debian system installs, which the renderings were made with.
-  bool soundfont_set = false;
-  if (!soundfont.empty()) {
-    if (Readable(soundfont.c_str())) soundfont_set = Mix_SetSoundFonts(soundfont.c_str()) != 0;
-    else std::cerr << "miltea: the soundfont " << Quoted(soundfont) << " cannot be read; using the default\n";
+  // SDL_mixer opens every entry of the list it is given, and of
+  // SDL_SOUNDFONTS, when it first plays MIDI: each is checked before, and
+  // only regular files reach it. A build with no MIDI player opens none and
+  // plays the renderings whatever is named.
+  bool soundfont_set = false, env_soundfonts = false;
+  if (CanPlayTunesLive()) {
+    if (!soundfont.empty()) {
+      const SoundfontList checked = CheckSoundfonts(soundfont);
+      for (const std::string& refused : checked.refused)
+        std::cerr << "miltea: the soundfont " << refused
+                  << (checked.usable.empty() ? "; using the default\n" : "; left out\n");
+      if (!checked.usable.empty()) soundfont_set = Mix_SetSoundFonts(checked.usable.c_str()) != 0;
+    }
+    if (const char* env = std::getenv("SDL_SOUNDFONTS"); env != nullptr) {
+      const SoundfontList checked = CheckSoundfonts(env);
+      for (const std::string& refused : checked.refused)
+        std::cerr << "miltea: SDL_SOUNDFONTS: " << refused << "; left out\n";
+      // SDL_mixer reads what is left of it: where nothing is, the soundfont
+      // set here.
+      SDL_setenv("SDL_SOUNDFONTS", checked.usable.c_str(), 1);
+      env_soundfonts = !checked.usable.empty();
+    }
   }
-  // A build with no MIDI player plays the renderings whatever is named.
-  g_live_tunes = CanPlayTunesLive() && (soundfont_set || std::getenv("SDL_SOUNDFONTS") != nullptr);
+  g_live_tunes = soundfont_set || env_soundfonts;
   if (!g_live_tunes) {
-    const char* fonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
-    for (const char* f : fonts) {
-      if (Readable(f)) {
+    for (const char* f : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"}) {
+      if (!CheckSoundfonts(f).usable.empty()) {
         Mix_SetSoundFonts(f);
         break;
       }

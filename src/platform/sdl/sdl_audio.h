@@ -13,8 +13,9 @@
 namespace miltea {
 
 // Opens the audio device; without one the players keep time silently. A
-// readable `soundfont` (or SDL_SOUNDFONTS) means the player wants the tunes
-// synthesised with it: they all play live then.
+// `soundfont` (or an entry of SDL_SOUNDFONTS) that is a regular file means
+// the player wants the tunes synthesised with it: they all play live then.
+// Names that are not regular files are left out, each with one line.
 bool OpenAudio(const std::string& soundfont = "");
 void CloseAudio();
 
