@@ -36,8 +36,7 @@ import tiles_lake  # noqa: E402
 import tiles_scenery  # noqa: E402
 import tiles_village  # noqa: E402
 from generator_cli import PICTURES, pictures_folder  # noqa: E402
-from mapfile import FIRST_WALL_COLUMN, tile_class  # noqa: E402
-from story import OPENED_DOOR  # noqa: E402
+from mapfile import FIRST_WALL_COLUMN, OPENED_DOOR, tile_class  # noqa: E402
 from tiles_doors import DOOR_COLOURS  # noqa: E402
 from tiles_interface import CELLS  # noqa: E402
 
