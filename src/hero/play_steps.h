@@ -31,6 +31,10 @@ bool MoveVertically(Game& g);
 bool MoveHero(Game& g);
 // The hero's sprite at (HeroX, HeroY).
 void DrawHero(Game& g);
+// The story's test at the end of the tick, on the hero's tile as his move left
+// it: a story cell (spawn code 255) under him, not straddling two columns,
+// starts the event of the room and stage.
+void TestStoryCell(Game& g, std::int32_t col, std::int32_t row, std::int32_t straddles_columns);
 
 // The swing of the sword and the flight of the hero's shots.
 void SwingSwordAndFlyShots(Game& g);

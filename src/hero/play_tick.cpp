@@ -46,6 +46,17 @@ void TestPauseKey(Game& g) {
 
 }  // namespace
 
+namespace hero {
+
+void TestStoryCell(Game& g, std::int32_t col, std::int32_t row, std::int32_t straddles_columns) {
+  if (g.SpawnLayer.At(g.RoomX, g.RoomY, col, row) != 255 || straddles_columns != 0) return;
+  g.Step = col;
+  g.Cursor = row;
+  g.CheckStoryEvent();
+}
+
+}  // namespace hero
+
 void Game::PlayTick() {
   MusicSwitched = 0;
   if (hero::MoveHero(*this)) return;
@@ -73,11 +84,7 @@ void Game::PlayTick() {
 
   if (HeroHP == 0) GameOver();
 
-  if (SpawnLayer.At(RoomX, RoomY, hero_col, hero_row) == 255 && hero_straddles_columns == 0) {
-    Step = hero_col;
-    Cursor = hero_row;
-    CheckStoryEvent();
-  }
+  hero::TestStoryCell(*this, hero_col, hero_row, hero_straddles_columns);
 
   TestPauseKey(*this);
 }

@@ -1,7 +1,6 @@
 // The game's table of connections that are not grid neighbours, taken with Up
-// in a doorway (Game::ChangeRoom). The world checker keeps its own list of
-// these rooms and places in tools/world/rules.py; a test holds the two to
-// each other.
+// in a doorway (Game::ChangeRoom). The world checker (tools/worldcheck/)
+// takes them through the game itself.
 #pragma once
 
 #include <cstdint>

@@ -84,7 +84,7 @@ class Compiles(WorldCase):
         spawns = with_cell(with_cell(EMPTY, 3, 2, "k"), 15, 9, "!")
         self.small_world({(3, 2): room_text(tiles, spawns)})
         out = os.path.join(self.tmp.name, "map.mpr")
-        code, err = run("build", self.world, "-o", out, "--no-story")
+        code, err = run("build", self.world, "-o", out)
         self.assertEqual(code, 0, err)
         with open(out, "rb") as f:
             data = f.read()
@@ -105,7 +105,7 @@ class Compiles(WorldCase):
         tiles = with_cell(ROOM, 4, 4, "@")
         self.small_world({(1, 1): room_text(tiles, head="# a room\ntile @ boulder_block\n")})
         out = os.path.join(self.tmp.name, "map.mpr")
-        code, err = run("build", self.world, "-o", out, "--no-story")
+        code, err = run("build", self.world, "-o", out)
         self.assertEqual(code, 0, err)
         with open(out, "rb") as f:
             self.assertEqual(f.read()[6 + layer_offset(1, 1, 4, 4)], 11)
@@ -113,7 +113,7 @@ class Compiles(WorldCase):
     def test_nothing_is_written_for_a_faulty_world(self):
         self.small_world({(0, 0): room_text(with_cell(ROOM, 0, 4, "."))})
         out = os.path.join(self.tmp.name, "map.mpr")
-        code, _ = run("build", self.world, "-o", out, "--no-story")
+        code, _ = run("build", self.world, "-o", out)
         self.assertEqual(code, 1)
         self.assertFalse(os.path.exists(out))
 
@@ -145,7 +145,7 @@ class SourceFaults(WorldCase):
                 self.small_world({}, legend)
                 with open(os.path.join(self.world, name), "w") as f:
                     f.write(text)
-                code, err = self.check("--no-story")
+                code, err = self.check()
                 self.assertEqual(code, 1)
                 self.assertIn(expected, err)
 
@@ -153,7 +153,7 @@ class SourceFaults(WorldCase):
         os.makedirs(self.world)
         with open(os.path.join(self.world, "world.txt"), "w") as f:
             f.write("tile . sky\n")
-        code, err = self.check("--no-story")
+        code, err = self.check()
         self.assertEqual(code, 1)
         self.assertIn('no "fill" line, and room (0, 0) has no file', err)
 
@@ -169,7 +169,7 @@ class RuleFaults(WorldCase):
         # 201 keys (160 + 41) fill the registry exactly; 11 skulls fill the creature table.
         self.small_world({(1, 1): room_text(ROOM, keys(160)), (1, 2): room_text(ROOM, keys(41)),
                           (3, 3): room_text(ROOM, skulls(11))})
-        code, err = self.check("--no-story")
+        code, err = self.check()
         self.assertNotIn("special-tiles", err)
         self.assertNotIn("room (3, 3)", err)
         self.assertIn("room (1, 1), cell (11, 0): creature-slots: 160 spawn codes in 1..199, the creature "
@@ -178,7 +178,7 @@ class RuleFaults(WorldCase):
         shutil.rmtree(self.world)
         self.small_world({(1, 1): room_text(ROOM, keys(160)), (1, 2): room_text(ROOM, keys(42)),
                           (3, 3): room_text(ROOM, skulls(12))})
-        code, err = self.check("--no-story")
+        code, err = self.check()
         self.assertEqual(code, 1)
         self.assertIn("room (1, 2), cell (9, 2): special-tiles: the world holds 202 locked doors and items, "
                       "the game's registry keeps 201; this item is number 202", err)
@@ -192,7 +192,7 @@ class RuleFaults(WorldCase):
             with self.subTest(layer=layer):
                 shutil.rmtree(self.world, ignore_errors=True)
                 self.small_world({(0, 0): room})
-                code, err = self.check("--no-story")
+                code, err = self.check()
                 self.assertEqual(code, 1)
                 self.assertIn("room (0, 0), cell (0, 0): registry-corner: " + expected, err)
 
@@ -210,45 +210,13 @@ class RuleFaults(WorldCase):
             with self.subTest(expected=expected):
                 shutil.rmtree(self.world, ignore_errors=True)
                 self.small_world({room: room_text(tiles)})
-                code, err = self.check("--no-story")
+                code, err = self.check()
                 self.assertEqual(code, 1)
                 self.assertIn(expected, err)
         # Open sky over free space is fine: a jump from row 1 tops out at y = 0.
         shutil.rmtree(self.world)
         self.small_world({(3, 0): room_text(with_cell(with_cell(ROOM, 7, 0, "."), 8, 0, "."))})
-        self.assertEqual(self.check("--no-story"), (0, ""))
-
-    def test_the_story_rules_on_the_main_world(self):
-        cases = [
-            # (room, layer, col, row, char, expected)
-            ((4, 0), "tiles", 4, 8, ",", "room (4, 0): doorways: no doorway left of x = 256 for the exit to (1, 5)"),
-            ((4, 0), "tiles", 8, 7, "D", "room (4, 0), cell (8, 7): doorways: this doorway matches no exit"),
-            ((6, 0), "tiles", 4, 6, "D", "room (6, 0), cell (4, 6): doorways: this doorway matches no exit"),
-            ((6, 0), "tiles", 1, 8, ",", "room (6, 0): doorways: no doorway below y = 200 for the exit to (6, 1)"),
-            ((6, 0), "tiles", 8, 2, ".", "room (6, 0), cell (8, 2): boss-doorways"),
-            ((0, 0), "tiles", 5, 8, "D", "room (0, 0), cell (5, 8): doorways: this doorway leads nowhere"),
-            ((1, 1), "tiles", 1, 8, "n", "room (1, 1): doorways: no doorway, yet the game's exits to (1, 0) leave"),
-            ((2, 0), "tiles", 9, 8, "#", "room (2, 0), cell (9, 8): arrivals: an exit from room (2, 1) puts the hero "
-                                         "at (280, 256), inside this wall"),
-            ((0, 0), "tiles", 7, 4, "#", "room (0, 0), cell (7, 4): arrivals: a new game puts the hero at (208, 128)"),
-            ((3, 4), "spawns", 13, (7, 8), ".", "room (3, 4): story-triggers: no story trigger cell (spawn code 255) in column 13"),
-            # The road home is the forest's edge but for the canopy over its corner.
-            ((0, 1), "tiles", (1, 2, 3), 0, ".", "room (0, 1): own-layouts: the same layout as room (0, 0)"),
-        ]
-        for room, layer, col, row, char, expected in cases:
-            with self.subTest(expected=expected):
-                shutil.rmtree(self.world, ignore_errors=True)
-                self.main_world_copy()
-                for one_col in col if isinstance(col, tuple) else (col,):
-                    for one_row in row if isinstance(row, tuple) else (row,):
-                        self.edit_cell(room, layer, one_col, one_row, char)
-                code, err = self.check()
-                self.assertEqual(code, 1)
-                self.assertIn(expected, err)
-                if ", cell (" in expected:
-                    self.assertIn("room_%d_%d.txt" % room, err)
-                # The same world passes once the story's rules are left out.
-                self.assertEqual(self.check("--no-story"), (0, ""))
+        self.assertEqual(self.check(), (0, ""))
 
 
 class MapFiles(WorldCase):

@@ -103,9 +103,10 @@ add_custom_command(OUTPUT ${MILTEA_WINDOWS_ZIP}
 add_custom_target(windows-zip ALL DEPENDS ${MILTEA_WINDOWS_ZIP})
 
 # The automatic player makes the playthrough's key files on the build
-# machine, the message frames are the browser build's reference: the Windows
+# machine and the world checker checks the data there; the message frames are
+# the browser build's reference: the Windows
 # build has no use for either.
-set_target_properties(miltea-autoplay miltea-message-frames PROPERTIES EXCLUDE_FROM_ALL ON)
+set_target_properties(miltea-autoplay miltea-worldcheck miltea-message-frames PROPERTIES EXCLUDE_FROM_ALL ON)
 
 # The game itself under wine on a virtual display: keys from xdotool, an F12
 # screenshot that must be the simulator's frame, the quit question.
@@ -127,7 +128,6 @@ if(GTest_FOUND)
                               # Xvfb and the native game
     tests/creatures/boss_fights_test.cpp tests/endings/game_over_test.cpp tests/shell/startup_test.cpp
                               # run the native simulator
-    tests/world/checker_tables_test.cpp  # runs the Python tools beside the game
     tests/platform/cp932_table_test.cpp  # iconv is its reference
     tests/reliability/crash_safe_save_test.cpp  # fork and signals: tests/windows has its twin
   )

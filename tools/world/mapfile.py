@@ -36,12 +36,15 @@ def _read_tile_classes():
         text = f.read()
     column = re.search(r'kFirstWallColumn = (\d+);', text)
     ranges = re.findall(r'\{(\d+), (\d+), TileClass::(\w+)\}', text)
-    if not column or not ranges:
+    opened = re.findall(r'case (\d+): return (\d+);', text)
+    if not column or not ranges or not opened:
         raise RuntimeError(f'{header}: the table of tile classes is not where it was')
-    return int(column.group(1)), [(int(a), int(b), name.lower()) for a, b, name in ranges]
+    return (int(column.group(1)), [(int(a), int(b), name.lower()) for a, b, name in ranges],
+            {int(door): int(left) for door, left in opened})
 
 
-FIRST_WALL_COLUMN, _TILE_RANGES = _read_tile_classes()
+# OPENED_DOOR: the tile an opened door leaves behind, by its code.
+FIRST_WALL_COLUMN, _TILE_RANGES, OPENED_DOOR = _read_tile_classes()
 
 
 def tile_class(t):

@@ -1,6 +1,8 @@
 # The world map map.mpr, compiled by tools/world/worldc.py from the room
-# files of assets/world/main, which it checks against the rules the game
-# relies on (tools/world/rules.py) and refuses to write when one is broken.
+# files of assets/world/main, which it checks against the rules of the map
+# (tools/world/rules.py) and refuses to write when one is broken; then
+# miltea-worldcheck plays the story over the built data with the game itself,
+# and the build fails on a finding.
 # The small test world of assets/world/test is compiled the same way for the
 # tests, which find it through MILTEA_TEST_WORLD.
 set(MILTEA_WORLD_TOOL ${CMAKE_SOURCE_DIR}/tools/world/worldc.py)
@@ -23,7 +25,7 @@ add_custom_command(
   OUTPUT ${MILTEA_TEST_WORLD}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MILTEA_GENERATED_DIR}/world
   COMMAND ${Python3_EXECUTABLE} ${MILTEA_WORLD_TOOL} build ${CMAKE_SOURCE_DIR}/assets/world/test
-          --no-story --legend ${MILTEA_TILE_LEGEND} -o ${MILTEA_TEST_WORLD}
+          --legend ${MILTEA_TILE_LEGEND} -o ${MILTEA_TEST_WORLD}
   DEPENDS ${MILTEA_TEST_WORLD_SOURCES} ${MILTEA_WORLD_TOOL_FILES} ${MILTEA_TILE_LEGEND}
   COMMENT "Compiling the test world"
   VERBATIM)
@@ -47,13 +49,31 @@ set_property(GLOBAL APPEND PROPERTY MILTEA_DATA_TARGETS miltea_world)
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL
   target_compile_definitions miltea-tests PRIVATE "MILTEA_TEST_WORLD=\"${MILTEA_TEST_WORLD}\"")
 
-add_test(NAME world_check
+# The checker is a program of the build machine: a cross build (the browser,
+# Windows) builds the same data from the same sources and leaves the check
+# to the native build.
+if(NOT CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
+  set(MILTEA_WORLD_CHECKED ${MILTEA_GENERATED_DIR}/world/checked.stamp)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL miltea_world_check_after_data)
+  function(miltea_world_check_after_data)
+    get_property(data_targets GLOBAL PROPERTY MILTEA_DATA_TARGETS)
+    add_custom_command(
+      OUTPUT ${MILTEA_WORLD_CHECKED}
+      COMMAND miltea-worldcheck --data ${MILTEA_DATA_DIR}
+      COMMAND ${CMAKE_COMMAND} -E touch ${MILTEA_WORLD_CHECKED}
+      DEPENDS miltea-worldcheck ${MILTEA_DATA_DIR}/map.mpr ${data_targets}
+      COMMENT "Playing the story over the world with the game itself"
+      VERBATIM)
+    add_custom_target(miltea_world_check ALL DEPENDS ${MILTEA_WORLD_CHECKED})
+  endfunction()
+  add_test(NAME world_check COMMAND miltea-worldcheck --data ${MILTEA_DATA_DIR})
+  add_test(NAME world_map_check COMMAND miltea-worldcheck --data ${MILTEA_DATA_DIR} --no-route)
+  add_test(NAME world_checker_cases
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/world/worldcheck_cases.py
+            $<TARGET_FILE:miltea-worldcheck> ${MILTEA_DATA_DIR})
+endif()
+add_test(NAME world_source_check
   COMMAND ${Python3_EXECUTABLE} ${MILTEA_WORLD_TOOL} check ${CMAKE_SOURCE_DIR}/assets/world/main
           --legend ${MILTEA_TILE_LEGEND})
-# The compiled map is the same world the source check follows through the
-# story; its own check keeps to the map rules.
-add_test(NAME world_map_check
-  COMMAND ${Python3_EXECUTABLE} ${MILTEA_WORLD_TOOL} check ${MILTEA_DATA_DIR}/map.mpr
-          --legend ${MILTEA_TILE_LEGEND} --no-route)
 add_test(NAME world_tools
   COMMAND ${Python3_EXECUTABLE} -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/world -p "*_test.py")

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Compile and check the world: assets/world/<world>/ -> map.mpr.
 
-    worldc.py build WORLD -o map.mpr [--legend FILE] [--no-story] [--no-route]
-    worldc.py check WORLD|MAP.mpr [--legend FILE] [--no-story] [--no-route]
-    worldc.py report WORLD|MAP.mpr [--messages messages.txt] [--legend FILE]
+    worldc.py build WORLD -o map.mpr [--legend FILE]
+    worldc.py check WORLD|MAP.mpr [--legend FILE]
     worldc.py preview WORLD|MAP.mpr --tiles tiles.png -o world.png
                       [--rooms X,Y[:X,Y]] [--scale N] [--legend FILE]
                       [--characters characters.png]
@@ -11,19 +10,15 @@
 `build` reads the world's source (see source.py for its form), checks it
 against the rules of rules.py and writes map.mpr (see mapfile.py) only when
 it keeps them all.  `check` does the same without writing; it also takes a
-map.mpr, for a map made elsewhere.  `report` tells the way as the route check
-finds it: each stage's step with the message that points there (quoted from
-the message source), and for each fight whether the hero can walk in without
-a sword and where a game over then sends him.  `preview` draws rooms for review: with a mark on every spawn cell, or, given
+map.mpr, for a map made elsewhere.  The story, the route and the rooms'
+own layouts are checked over the game itself, once the map is built, by
+miltea-worldcheck (tools/worldcheck/).  `preview` draws rooms for review:
+with a mark on every spawn cell, or, given
 the character sheet, with the creatures as the player meets them and each
 boss where its fight puts it (the picture of the world for players).
 
 --legend      the tile legend naming the tiles of the tile sheet
               (default: assets/pictures/tiles.legend of this repository)
---no-story    leave out the rules about the story's rooms (exit doorways,
-              arrival places, trigger cells): for small worlds made for tests
---no-route    leave out the route check (route.py), which follows the story
-              from a new game to the end (it takes some seconds)
 
 Faults are printed one a line, as FILE:LINE: for the source, and as
 "room (X, Y), cell (COL, ROW): RULE: what is wrong [FILE:LINE:COLUMN]" for
@@ -43,7 +38,6 @@ import rules  # noqa: E402
 import source  # noqa: E402
 
 DEFAULT_LEGEND = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "pictures", "tiles.legend")
-DEFAULT_MESSAGES = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets", "messages", "messages.txt")
 
 
 def load(path, legend_path):
@@ -73,15 +67,10 @@ def report(problems, where, out):
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Compile and check the world map.")
     sub = parser.add_subparsers(dest="command", required=True)
-    for name in ("build", "check", "report", "preview"):
+    for name in ("build", "check", "preview"):
         p = sub.add_parser(name)
-        p.add_argument("world", help="world folder (or, for check, report and preview, a map.mpr)")
+        p.add_argument("world", help="world folder (or, for check and preview, a map.mpr)")
         p.add_argument("--legend", default=DEFAULT_LEGEND)
-        if name == "report":
-            p.add_argument("--messages", default=DEFAULT_MESSAGES, help="the message source to quote")
-        if name in ("build", "check"):
-            p.add_argument("--no-story", action="store_true")
-            p.add_argument("--no-route", action="store_true")
         if name in ("build", "preview"):
             p.add_argument("-o", "--output", required=True)
         if name == "preview":
@@ -102,10 +91,8 @@ def main(argv=None):
 
     if args.command == "preview":
         return draw_preview(parser, args, world)
-    if args.command == "report":
-        return print_report(world, args.messages)
 
-    problems = rules.check(world, drawn, story=not args.no_story, route=not args.no_route)
+    problems = rules.check(world, drawn)
     if problems:
         report(problems, where, sys.stderr)
         print(f"{args.world}: {len(problems)} fault(s); the world breaks the rules above", file=sys.stderr)
@@ -123,44 +110,26 @@ def main(argv=None):
     return 0
 
 
-def message_pages(path):
-    """Message number -> its pages, each the list of lines the panel shows."""
-    sys.path.insert(0, os.path.join(os.path.dirname(HERE), "messages"))
-    import kaiwa  # the message compiler's reader
-    pages = {}
-    for message in kaiwa.load(path):
-        current = [[]]
-        for _, text in message.lines:
-            if text.startswith("@") or text.startswith("*"):
-                current.append([])
-            else:
-                current[-1].append(kaiwa.shown_text(text))
-        pages[message.number] = [page for page in current if page]
-    return pages
-
-
-def print_report(world, messages_path):
-    import route
-    pages = None
-    if messages_path:
-        try:
-            pages = message_pages(messages_path)
-        except Exception as error:  # the compiler's faults: report the way without quotes
-            print(f"{messages_path}: not quoted: {error}", file=sys.stderr)
-    lines = route.report(world, pages)
-    print("\n".join(lines))
-    return 1 if "Faults:" in lines else 0
+# Where the picture of the world shows each boss: as its fight puts it, by
+# slot, (kind, x, y), None for the place of the room's spawn cell.
+BOSS_FIGURES = {
+    (4, 2): {0: (28, None)},
+    (6, 0): {0: (29, (256, 128))},
+    (2, 10): {0: (30, (416, 128))},
+    (0, 2): {0: (31, (96, 96)), 1: (32, (360, 96))},
+    (3, 8): {0: (70, None)},
+}
 
 
 def fight_figures(world):
     """The bosses where their fights put them: {room: {slot: (kind, x, y)}}."""
-    import story
     found = {}
-    for stage, (room, _, _) in story.FIGHTS.items():
-        slots = story.placed_slots(world, room, stage)
-        for i in (0, 1):
-            if 28 <= slots[i].kind <= 32 or slots[i].kind == 70:
-                found.setdefault(room, {})[i] = (slots[i].kind, slots[i].x, slots[i].y)
+    for room, figures in BOSS_FIGURES.items():
+        spawned = [(32 * c, 32 * r) for c, r in mapfile.room_cells()
+                   if mapfile.is_creature_spawn(world.spawn(*room, c, r))]
+        for slot, (kind, place) in figures.items():
+            x, y = place or (spawned[slot] if slot < len(spawned) else (0, 0))
+            found.setdefault(room, {})[slot] = (kind, x, y)
     return found
 
 

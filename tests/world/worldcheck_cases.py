@@ -1,0 +1,106 @@
+"""The world checker (miltea-worldcheck) over changed copies of the main
+world: each breaks one rule, and the checker must name it with the stage,
+the room and what is missing; the main world itself keeps them all.
+
+    worldcheck_cases.py CHECKER DATA_DIR   (ctest passes both)
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+COMPILER = os.path.join(ROOT, "tools", "world", "worldc.py")
+MAIN_WORLD = os.path.join(ROOT, "assets", "world", "main")
+STARTER_WORLD = os.path.join(HERE, "starter_world")   # the world before the story could be played
+CHECKER = DATA = None
+
+
+class WorldCheck(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+        self.world = os.path.join(self.tmp.name, "world")
+        # The game's data with the world under test in place of the built map.
+        self.data = os.path.join(self.tmp.name, "data")
+        os.makedirs(self.data)
+        for name in os.listdir(DATA):
+            if name != "map.mpr":
+                os.symlink(os.path.join(DATA, name), os.path.join(self.data, name))
+
+    def edit(self, xy, layer, cells):
+        path = os.path.join(self.world, "room_%d_%d.txt" % xy)
+        with open(path) as f:
+            lines = f.read().split("\n")
+        first = lines.index(layer) + 1
+        for (col, row), char in cells:
+            line = lines[first + row]
+            lines[first + row] = line[:col] + char + line[col + 1:]
+        with open(path, "w") as f:
+            f.write("\n".join(lines))
+
+    def check(self, *options):
+        made = subprocess.run([sys.executable, COMPILER, "build", self.world, "-o",
+                               os.path.join(self.data, "map.mpr")], capture_output=True, text=True)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        result = subprocess.run([CHECKER, "--data", self.data, *options], capture_output=True, text=True)
+        return result.returncode, result.stderr
+
+    def test_each_broken_rule_is_named_with_its_stage_and_room(self):
+        cases = [
+            # (room, layer, edits, expected)
+            ((0, 0), "tiles", [((10, 9), ".")],
+             "stage 0, room (0, 3): trap: the hero can get to (192, 256) and from there never talk to the cat knight"),
+            ((4, 2), "tiles", [((5, 8), "D")],
+             "stage 0, room (4, 2): trap: the fight of stage 4 can start here at stage 0, before the hero "
+             "holds a sword, and he can then leave the room"),
+            ((4, 2), "tiles", [((12, 7), "k"), ((13, 7), "k"), ((14, 7), "k")],
+             "stage 4, room (4, 2): early: the bell can be picked up at stage 4"),
+            ((5, 5), "spawns", [((14, 7), ".")],
+             "stage 8, room (5, 4): keys: 2 locked door(s) come within reach here"),
+            ((6, 1), "spawns", [((4, 3), ".")],
+             "save-points: no save point the hero can reach here, on the way into the fight of room (6, 0)"),
+        ]
+        for xy, layer, cells, expected in cases:
+            with self.subTest(expected=expected):
+                shutil.rmtree(self.world, ignore_errors=True)
+                shutil.copytree(MAIN_WORLD, self.world)
+                self.edit(xy, layer, cells)
+                status, out = self.check()
+                self.assertEqual(status, 1, out)
+                self.assertIn(expected, out)
+
+    def test_a_copied_room_is_refused_without_the_route_check_too(self):
+        shutil.copytree(MAIN_WORLD, self.world)
+        shutil.copy(os.path.join(self.world, "room_1_0.txt"), os.path.join(self.world, "room_2_2.txt"))
+        status, out = self.check("--no-route")
+        self.assertEqual(status, 1, out)
+        self.assertIn("room (2, 2): own-layouts: the same layout as room (1, 0)", out)
+
+    def test_the_starter_world_is_refused_at_its_first_step(self):
+        shutil.copytree(STARTER_WORLD, self.world)
+        status, out = self.check()
+        self.assertEqual(status, 1, out)
+        self.assertIn("stage 0, room (2, 1): route: cannot talk to the cat knight (slot 2 of room (2, 1)) "
+                      "for the Earth sword: slot 2 of the room holds no character", out)
+
+    def test_the_main_world_keeps_every_rule(self):
+        shutil.copytree(MAIN_WORLD, self.world)
+        status, out = self.check()
+        self.assertEqual(status, 0, out)
+
+    def test_bad_use_and_missing_data(self):
+        self.assertEqual(subprocess.run([CHECKER, "--data"], capture_output=True).returncode, 2)
+        missing = subprocess.run([CHECKER, "--data", os.path.join(self.tmp.name, "nowhere")],
+                                 capture_output=True, text=True)
+        self.assertEqual(missing.returncode, 1)
+        self.assertIn("map.mpr", missing.stderr)
+
+
+if __name__ == "__main__":
+    CHECKER, DATA = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    unittest.main(argv=sys.argv[:1])

@@ -1,0 +1,73 @@
+// miltea-worldcheck: checks the built world map against the game itself.
+//
+//     miltea-worldcheck --data DIR [--no-route]
+//
+// DIR holds the game's data as the build makes it (map.mpr, the messages, the
+// pictures). The map is read by the game's own loader; the rules of
+// own_layouts.h always, and with the route check (route_check.h) the story
+// is played from a new game to its end by the game's own hero.
+// Findings are printed one a line on stderr; exit status 0 fine, 1 the world
+// has faults or the data cannot be read, 2 bad use.
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/game.h"
+#include "worldcheck/own_layouts.h"
+#include "worldcheck/route_check.h"
+
+namespace {
+
+[[noreturn]] void Usage(const std::string& why) {
+  std::cerr << "miltea-worldcheck: " << why << "\nusage: miltea-worldcheck --data DIR [--no-route]\n";
+  std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data_dir;
+  bool route = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--no-route") route = false;
+    else if (option == "--data" && i + 1 < argc) data_dir = argv[++i];
+    else if (option == "--data") Usage("--data needs a folder");
+    else if (option == "--help") {
+      std::cout << "usage: miltea-worldcheck --data DIR [--no-route]\n"
+                   "Checks DIR/map.mpr with the game's own tables and movement; --no-route leaves out\n"
+                   "the route check, which plays the story from a new game to its end.\n";
+      return 0;
+    } else Usage("unknown option " + option);
+  }
+  if (data_dir.empty()) Usage("--data is required");
+
+  using namespace miltea;
+  HeadlessPlatform platform(KeyScript{}, 1);
+  GameFolders folders;
+  folders.data = data_dir;
+  Game game(platform, folders);
+  try {
+    game.Start();
+  } catch (const std::exception& e) {
+    std::cerr << "miltea-worldcheck: " << e.what() << "\n";
+    return 1;
+  }
+  const auto began = std::chrono::steady_clock::now();
+  std::vector<worldcheck::Finding> findings = worldcheck::CheckOwnLayouts(game.TileLayer);
+  if (route) {
+    std::vector<worldcheck::Finding> more = worldcheck::CheckRoute(game, platform);
+    findings.insert(findings.end(), more.begin(), more.end());
+  }
+  for (const worldcheck::Finding& f : findings) std::cerr << f.Line() << "\n";
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (!findings.empty()) {
+    std::cerr << data_dir << "/map.mpr: " << findings.size() << " fault(s); the world breaks the rules above\n";
+    return 1;
+  }
+  std::cerr << data_dir << "/map.mpr: the world keeps every rule (" << seconds << " s)\n";
+  return 0;
+}

@@ -1,0 +1,40 @@
+// Can the story be played from a new game to its end? Starting where the
+// game's own new game puts the hero, the check follows the story stage by
+// stage, letting the real hero go everywhere he can at each stage (every
+// locked door open), and refuses the world when
+//
+// route        the step that moves a stage on cannot be reached;
+// trap         the hero can get to a place from which that step can no longer
+//              be reached (a pit, a one-way drop, a room that shuts behind
+//              him); a fight that can start before the hero holds a sword
+//              must hold him in its room until it ends the game;
+// fights       a fight comes at a stage where the hero holds no sword;
+// early        a story event jumps stages (other than a fight started early,
+//              see trap); a fight's room can be entered before its time (the
+//              stage before a fight started by a story cell in the room, the
+//              fight's own stage for one that starts on entry); the bell or
+//              the herb can be picked up before the stage that needs it;
+// keys         the world holds more than five keys (the hero keeps five), or
+//              at a stage where new locked doors come within reach, the keys
+//              the hero can gather without opening any of them are fewer than
+//              those doors (keys are alike: whichever he opens first, every
+//              door must keep its key);
+// save-points  no save point can be reached at the first stage, or none in a
+//              room the hero enters a fight's room from.
+//
+// The story's own tables, exits, placements and talks are the game's: the
+// check asks the game, it knows none of them itself.
+#pragma once
+
+#include <vector>
+
+#include "worldcheck/finding.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/game.h"
+
+namespace miltea::worldcheck {
+
+// `game` has been started over the world to check (its data read).
+std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform);
+
+}  // namespace miltea::worldcheck
