@@ -1,5 +1,5 @@
 // miltea-sim: the game without a window or sound, driven by a key file, one
-// main-timer tick after another with no waiting. See README.md for the options.
+// main-timer tick after another with no waiting. See doc/BUILDING.md for the options.
 #include <charconv>
 #include <cstdio>
 #include <iostream>

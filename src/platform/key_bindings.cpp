@@ -149,7 +149,7 @@ bool ReadKeyNames(std::string_view text, std::vector<std::string>* names, std::s
   for (const std::string& word : Words(text)) {
     const KeyboardKey* key = FindKeyboardKey(word);
     if (key == nullptr) {
-      *why = "\"" + Excerpt(word) + "\" is not a key one can set (letters, digits, Left, Space, LShift... as README says)";
+      *why = "\"" + Excerpt(word) + "\" is not a key one can set (letters, digits, Left, Space, LShift... as doc/PLAYING.md says)";
       return false;
     }
     found.push_back(key->name);
