@@ -14,7 +14,7 @@ constexpr int kLowestY = 288;     // and 32 high in a 320 one
 // Leaves the room through an edge: the neighbouring room becomes the current
 // one with the hero at the given place, and the tick is over. The world is 7
 // rooms wide and 13 high; at its rim there is no room to go to, and the
-// caller keeps the hero in this one (false).
+// caller keeps the hero in this one (false; see doc/FIDELITY.md).
 bool HasRoom(const Game& g, int room_dx, int room_dy) {
   const std::int32_t room_x = g.RoomX + room_dx;
   const std::int32_t room_y = g.RoomY + room_dy;

@@ -9,6 +9,8 @@
 
 namespace miltea {
 
+// English is an addition of ours; the Japanese game draws as it always did
+// (see doc/FIDELITY.md).
 enum class Language { kJapanese, kEnglish };
 
 // The code a player writes after --lang or in settings.conf: "ja", "en".

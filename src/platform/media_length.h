@@ -14,7 +14,8 @@ namespace miltea {
 // to a few minutes. The bound keeps every position a player counts in
 // milliseconds far inside an int.
 inline constexpr int kLongestMediaMs = 24 * 60 * 60 * 1000;
-// A sound or tune file larger than this is refused unread.
+// A sound or tune file larger than this is refused unread (see
+// doc/FIDELITY.md).
 inline constexpr std::size_t kMaxMediaFileBytes = std::size_t{32} << 20;
 
 // Both return the length in milliseconds, 0..kLongestMediaMs, or nothing when

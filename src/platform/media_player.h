@@ -7,7 +7,8 @@
 // - Rewind halts and goes back to the start.
 // - Notify(true/false) decides whether the next command reports its completion
 //   to OnNotify; without it Play reports and Stop and Rewind do not. Only a Play
-//   that runs to the end ever reports: a stopped or rewound tune stays silent.
+//   that runs to the end ever reports: a stopped or rewound tune stays silent
+//   (see doc/FIDELITY.md).
 // - OnNotify runs on the main thread between two ticks, never inside one.
 //
 // The sound itself comes from a backend: SDL_mixer in the game, a clock that

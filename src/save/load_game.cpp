@@ -58,7 +58,8 @@ void Game::LoadGame() {
       if (Cursor >= 0 && Cursor <= 2) SaveExists[Cursor] = 0;
       Form1.oto2->Play();
     } else {
-      // After a game over: back to the title as if no file were in use.
+      // After a game over: back to the title as if no file were in use
+      // (see doc/FIDELITY.md).
       LoadMap();
       GameMode = gmBoot;
     }

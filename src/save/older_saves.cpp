@@ -12,6 +12,9 @@
 
 namespace miltea {
 
+// Saves live in the player's save folder; a file only in the working or data
+// folder, where older versions kept it, is still offered and copied over
+// when loaded (see doc/FIDELITY.md).
 namespace {
 
 bool Exists(const std::string& path) {

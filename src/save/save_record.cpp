@@ -148,6 +148,8 @@ SaveRecord EncodeSaveRecord(const Game& g) {
   return w.record;
 }
 
+// A record no play could have saved (a room outside the world, a stage past
+// the last) is refused rather than loaded (see doc/FIDELITY.md).
 bool CheckSaveRecord(const Game& g, const SaveRecord& record, std::string* why) {
   Checker c(g, record);
   EachSaveField(g, c);

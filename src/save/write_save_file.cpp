@@ -18,6 +18,9 @@ constexpr int kLockWaitMs = 3000;
 
 }  // namespace
 
+// The new save goes through a fresh temporary file, flushed and renamed over
+// the old one, so a save that fails keeps the previous one; its reason is
+// said on stderr (see doc/FIDELITY.md).
 std::string WriteSaveBytes(const Game& g, const std::string& path, std::string_view record) {
   const std::string& folder = g.folders().saves;
   std::string why;

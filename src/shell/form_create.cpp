@@ -37,6 +37,7 @@ void Game::Form1Create() {
     try {
       o.player->Open();
     } catch (const MediaError& e) {
+      // A sound that cannot be opened stops the start (see doc/FIDELITY.md).
       throw StartupError(std::string("\"") + o.file + "\" cannot be opened: " + e.what());
     }
   }

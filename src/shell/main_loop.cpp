@@ -89,7 +89,8 @@ void Game::GameOverWait() {
   // A hero who falls on a story trigger cell leaves his column in Step: the
   // play tick's trigger test runs after GameOver. A column below 10 only
   // shortens the wait, but from 10 on the count would never meet 10 and no
-  // key would ever be taken; such a count starts afresh.
+  // key would ever be taken; such a count starts afresh (see
+  // doc/FIDELITY.md).
   if (Step >= 10) Step = 0;
   Step += 1;
   if (Step != 10) return;

@@ -47,7 +47,7 @@ bool NothingLeft(const Game& g, int from) {
 // line, so such a message can always be read to its end. A message that runs
 // out of lines without its "*", a message the file lacks, or a message number
 // outside the table ends there, as if the "*" had been met: the story never
-// waits on a page that cannot be left.
+// waits on a page that cannot be left (see doc/FIDELITY.md).
 void Game::ShowDialogue() {
   Form1.oto1->Play();
   TileRow = 0;

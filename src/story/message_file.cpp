@@ -15,7 +15,9 @@ namespace miltea {
 
 namespace {
 
-// The game's messages come to a few kilobytes; a file of megabytes is not one.
+// The game's messages come to a few kilobytes; a file of megabytes is not one
+// (see doc/FIDELITY.md, as for every data file that is no plain file or far
+// too large).
 constexpr std::size_t kMaxMessageFileBytes = std::size_t{4} << 20;
 
 class LineReader {
@@ -61,7 +63,8 @@ void Game::ReadMessages() {
   ScratchB = last;
 
   // The table holds messages 0..50 of at most 51 lines; a file that asks for
-  // more is read as far as the table goes, and the rest is reported.
+  // more is read as far as the table goes, and the rest is reported (see
+  // doc/FIDELITY.md).
   if (last < 0) {
     std::cerr << file << ": line 1 names " << last << " as the last message, so no message is read;"
               << " the characters say nothing\n";

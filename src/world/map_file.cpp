@@ -71,6 +71,8 @@ void WarnAboutCrowdedRooms(const Game& g) {
           int u = g.SpawnLayer.At(room_x, room_y, col, row);
           if (u >= 1 && u <= 199) ++codes;
         }
+      // A twelfth spawn would go past the table: it is left out, with a
+      // warning (see doc/FIDELITY.md).
       if (codes > kCreatureSlots)
         std::cerr << kMapFileName << ": room " << RoomName(room_x, room_y) << " holds " << codes
                   << " spawn codes but a room has " << kCreatureSlots
@@ -95,6 +97,7 @@ void Game::LoadMap() {
   int available = ReadMapBytes(*this, bytes, &why);
   if (available < 0) {
     if (starting)
+      // A map that cannot be read stops the start (see doc/FIDELITY.md).
       throw StartupError(std::string("\"") + kMapFileName + "\" cannot be opened: " + why);
     std::cerr << kMapFileName << ": cannot be opened: " << why << "; the world stays as it was\n";
     return;
@@ -111,6 +114,7 @@ void Game::LoadMap() {
               if (IsItemSpawnCode(u)) Register(*this, x, y, c, r, 6, special_cells);
             });
 
+  // A short map loads what it holds, and says so (see doc/FIDELITY.md).
   if (available < kMapFileBytes)
     std::cerr << kMapFileName << ": the file holds " << available << " of the map's " << kMapFileBytes
               << " bytes; the cells after them are not loaded\n";

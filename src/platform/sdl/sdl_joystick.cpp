@@ -33,6 +33,8 @@ SdlJoystickDevice::Opened* SdlJoystickDevice::Open(std::uint32_t id) {
   if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return nullptr;
   SDL_JoystickUpdate();
   if (opened_ && opened_->id == id && SDL_JoystickGetAttached(opened_->joystick)) return opened_.get();
+  // A pad pulled out lets go: one last reading with nothing held (see
+  // doc/FIDELITY.md).
   if (opened_) release_pending_ = true;
   opened_.reset();
   int count = SDL_NumJoysticks();

@@ -85,7 +85,8 @@ SdlSession::SdlSession(const std::string& soundfont) {
   // A 512x384 picture ten times a second is nothing for the CPU; drawing it
   // without a GL context keeps a machine without a graphics card (a software
   // GL rasteriser) from spending more on showing the frame than on the game.
-  // SDL_RENDER_DRIVER in the environment still chooses otherwise.
+  // SDL_RENDER_DRIVER in the environment still chooses otherwise (see
+  // doc/FIDELITY.md).
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Pixel art: every game pixel a square of whole screen pixels.
@@ -282,6 +283,8 @@ std::unique_ptr<MediaPlayer> SdlPlatform::CreateMediaPlayer(const std::string& n
 void SdlPlatform::ShowGameWindow() {
   SDL_HideWindow(window_);
   SDL_SetWindowBordered(window_, SDL_TRUE);
+  // The game's window was fixed; this one takes any size and shows the
+  // picture at a whole scale in it (see doc/FIDELITY.md).
   SDL_SetWindowResizable(window_, SDL_TRUE);
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
   SDL_SetWindowSize(window_, kPictureWidth * scale_, kPictureHeight * scale_);
