@@ -132,7 +132,8 @@ std::string WhyNotSynthesisedLive(const MidiTune& tune) {
   return "";
 }
 
-std::optional<MidiTune> ReadMidiTune(std::string_view b, std::string* why) {
+std::optional<MidiTune> ReadMidiTune(std::string_view b, std::string* why,
+                                     const std::function<void(const MidiEvent&)>& each_event) {
   auto fail = [why](const char* reason) -> std::optional<MidiTune> {
     if (why != nullptr) *why = reason;
     return std::nullopt;
@@ -143,11 +144,13 @@ std::optional<MidiTune> ReadMidiTune(std::string_view b, std::string* why) {
   int tracks = static_cast<int>(Be(b, 10, 2));
   int division = static_cast<int>(Be(b, 12, 2));
   if (header < 6 || division == 0) return fail("bad MIDI header");
+  tune.format = static_cast<int>(Be(b, 8, 2));
+  tune.division = division;
   auto unloadable = [&tune](std::string what) {
     if (tune.unloadable.empty()) tune.unloadable = std::move(what);
   };
   if (header != 6) unloadable("its header is " + std::to_string(header) + " bytes long, not 6");
-  if (Be(b, 8, 2) > 2) unloadable("it is of MIDI format " + std::to_string(Be(b, 8, 2)));
+  if (tune.format > 2) unloadable("it is of MIDI format " + std::to_string(tune.format));
   // (tick, microseconds per quarter) in the order read; of several at one
   // tick the last counts. A list sorted once keeps a file of nothing but
   // tempo changes to a few bytes an event.
@@ -204,22 +207,30 @@ std::optional<MidiTune> ReadMidiTune(std::string_view b, std::string* why) {
             unloadable("it has " + std::string(name) + " of " + std::to_string(n) + " bytes, not " +
                        std::to_string(bytes));
         if (type == 0x51 && n == 3) tempos.emplace_back(tick, Be(b, p, 3));
+        if (each_event) each_event({t, tick, status, type, b.substr(p, n)});
         p += n;
-        if (type == 0x2F) break;
+        if (type == 0x2F) {
+          tune.unread_bytes += stop - p;
+          break;
+        }
       } else if (status == 0xF0 || status == 0xF7) {
         std::uint64_t n;
         if (!vlq(n) || p + n > stop) return fail("cut-off sysex");
+        if (each_event) each_event({t, tick, status, -1, b.substr(p, n)});
         p += n;
       } else {
         running = status;
         int kind = status & 0xF0;
         if (kind == 0x90 && p + 1 < stop && b[p + 1] != 0) ++tune.notes;
-        p += (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+        std::size_t n = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+        if (each_event) each_event({t, tick, status, -1, b.substr(p, std::min(n, stop - p))});
+        p += n;
       }
     }
     end_tick = std::max(end_tick, tick);
     at = at + 8 + len;
   }
+  tune.unread_bytes += b.size() - std::min(at, b.size());
   if (division & 0x8000) {  // SMPTE time: frames per second and ticks per frame
     int fps = 256 - (division >> 8);
     int per_frame = division & 0xFF;

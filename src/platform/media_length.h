@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ std::optional<int> MidiLengthMs(std::string_view bytes, std::string* why);
 // synthesiser can play the tune for as long as the game counts it.
 struct MidiTune {
   int length_ms = 0;
+  int format = 0;    // 0, 1 or 2, as the header says
+  int division = 0;  // the header's division word: ticks a quarter, or SMPTE
   int tracks = 0;
   bool smpte = false;      // timed in SMPTE frames, not in beats
   std::uint64_t events = 0;
@@ -37,9 +40,26 @@ struct MidiTune {
   // SMPTE offset or track end of another length than theirs, a status byte
   // of F1 to FE other than FF, or a data byte after a meta or sysex event.
   std::string unloadable;
+  // Bytes the reader passes over: what follows a track's end inside its
+  // chunk, and what follows the last track.
+  std::uint64_t unread_bytes = 0;
 };
-// The same reading as MidiLengthMs.
-std::optional<MidiTune> ReadMidiTune(std::string_view bytes, std::string* why);
+
+// One event of a track as the reader meets it, running status resolved.
+struct MidiEvent {
+  int track = 0;
+  std::uint64_t tick = 0;  // from the track's start
+  int status = 0;          // 80..EF, F0 or F7 (sysex), FF (meta)
+  int meta_type = -1;      // of a meta event
+  // A channel message's data bytes (fewer when its track is cut short), a
+  // meta event's or sysex's payload.
+  std::string_view data;
+};
+
+// The same reading as MidiLengthMs. each_event, when given, sees every event
+// read, in the file's order, including those of a file refused further on.
+std::optional<MidiTune> ReadMidiTune(std::string_view bytes, std::string* why,
+                                     const std::function<void(const MidiEvent&)>& each_event = nullptr);
 
 // FluidSynth's player takes at most this many tracks; past it the tune does
 // not load.

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Check the built sound effects and tunes the way the game will use them.
 
-    assets_check.py --data-dir build/data
+    assets_check.py --data-dir build/data --media-length build/miltea-media-length
 
-Sound effects oto1.wav .. oto6.wav: 16-bit PCM mono 44100 Hz, 0.1 .. 0.7 s,
-starting and ending in silence (no click when played or stopped), at a
-moderate level.  Tunes music_a.mid .. music_d.mid: read back with a reader
-of their own (not the compiler's) and checked as a player sees them:
-format 1 at 480 ticks per quarter, a tempo, a program for every voice but
-the drums, every note started is ended, 30 .. 90 s long, and every track
-ends on the same tick, a whole number of bars, so the tune loops on the beat.
+Sound effects oto1.wav .. oto6.wav: 16-bit PCM mono 44100 Hz, 0.1 .. 0.7 s
+as the game counts them, starting and ending in silence (no click when played
+or stopped), at a moderate level.  Tunes music_a.mid .. music_d.mid: read back
+by the game's own reader (miltea-media-length, not the compiler's) and checked
+as a player hears them: format 1 at 480 ticks per quarter, a tempo, a program
+for every voice but the drums, every note started is ended, 30 .. 90 s long,
+no byte the game passes over, and every track ends on the same tick, a whole
+number of bars, so the tune loops on the beat.
 """
 
 import argparse
@@ -17,6 +18,9 @@ import os
 import struct
 import sys
 import wave
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "audio"))
+import media_facts  # noqa: E402
 
 EFFECTS = ["oto%d.wav" % n for n in range(1, 7)]
 TUNES = ["music_%s.mid" % c for c in "abcd"]
@@ -40,12 +44,12 @@ def read_wav(path):
     return params, samples
 
 
-def check_effect(path):
+def check_effect(path, media_length=None):
     params, samples = read_wav(path)
     if params != (1, 2, EFFECT_RATE):
         raise Bad("%s: %d channels, %d bytes a sample, %d Hz; wanted mono "
                   "16-bit %d Hz" % ((path,) + params + (EFFECT_RATE,)))
-    seconds = len(samples) / EFFECT_RATE
+    seconds = media_facts.read(path, media_length)["length_ms"] / 1000
     if not 0.1 <= seconds <= 0.7:
         raise Bad("%s: %.3f s long, not 0.1 .. 0.7 s" % (path, seconds))
     peak = max(abs(s) for s in samples)
@@ -64,72 +68,29 @@ def check_effect(path):
 
 # -- Standard MIDI Files ----------------------------------------------------
 
-def read_varlen(data, pos):
-    value = 0
-    for _ in range(4):
-        byte = data[pos]
-        pos += 1
-        value = (value << 7) | (byte & 0x7F)
-        if not byte & 0x80:
-            return value, pos
-    raise Bad("a variable-length number longer than four bytes")
+def read_smf(path, media_length=None):
+    """The tune as the game reads it: (format, division, tracks, length in
+    ms); a track is a list of (tick, status, bytes) with absolute ticks; meta
+    events have status 0xFF and bytes = (type, payload)."""
+    facts = media_facts.read(path, media_length, events=True)
+    if facts["unread_bytes"]:
+        raise Bad("%d bytes after a track's end or the last track, which the "
+                  "game never reads" % facts["unread_bytes"])
+    tracks = [[(tick, status, (data[0], bytes(data[1:])) if status == 0xFF else bytes(data))
+               for tick, status, data in track] for track in facts["track_events"]]
+    return facts["format"], facts["division"], tracks, facts["length_ms"]
 
 
-def read_smf(data):
-    """Returns (format, division, tracks); a track is a list of
-    (tick, status, bytes) with absolute ticks; meta events have status 0xFF
-    and bytes = (type, payload)."""
-    if data[:4] != b"MThd":
-        raise Bad("no MThd header")
-    length, fmt, ntracks, division = struct.unpack(">IHHH", data[4:14])
-    pos = 8 + length
-    tracks = []
-    for _ in range(ntracks):
-        if data[pos:pos + 4] != b"MTrk":
-            raise Bad("track %d has no MTrk header" % len(tracks))
-        size = struct.unpack(">I", data[pos + 4:pos + 8])[0]
-        body = data[pos + 8:pos + 8 + size]
-        if len(body) != size:
-            raise Bad("track %d is cut short" % len(tracks))
-        pos += 8 + size
-        events, tick, i, status = [], 0, 0, None
-        while i < len(body):
-            delta, i = read_varlen(body, i)
-            tick += delta
-            if body[i] & 0x80:
-                status = body[i]
-                i += 1
-            elif status is None:
-                raise Bad("running status without a status byte")
-            if status == 0xFF:
-                kind = body[i]
-                size_, i = read_varlen(body, i + 1)
-                events.append((tick, 0xFF, (kind, bytes(body[i:i + size_]))))
-                i += size_
-            elif status in (0xF0, 0xF7):
-                size_, i = read_varlen(body, i)
-                i += size_
-            else:
-                count = 1 if status & 0xF0 in (0xC0, 0xD0) else 2
-                events.append((tick, status, bytes(body[i:i + count])))
-                i += count
-        tracks.append(events)
-    if pos != len(data):
-        raise Bad("bytes after the last track")
-    return fmt, division, tracks
-
-
-def tune_facts(path):
-    """Check a tune; return its length in seconds and its track count."""
-    with open(path, "rb") as handle:
-        fmt, division, tracks = read_smf(handle.read())
+def tune_facts(path, media_length=None):
+    """Check a tune; return its length in seconds as the game counts it and
+    its track count."""
+    fmt, division, tracks, length_ms = read_smf(path, media_length)
     if fmt != 1 or division != 480:
         raise Bad("%s: format %d, %d ticks a quarter; wanted 1 and 480"
                   % (path, fmt, division))
     metas = {e[2][0]: e[2][1] for e in tracks[0] if e[1] == 0xFF}
     if 0x51 not in metas or 0x58 not in metas:
         raise Bad("%s: the first track has no tempo or metre" % path)
-    tempo = int.from_bytes(metas[0x51], "big")
     numerator, log_denominator = metas[0x58][0], metas[0x58][1]
     bar = 4 * division * numerator // (2 ** log_denominator)
     ends = set()
@@ -170,26 +131,30 @@ def tune_facts(path):
     end = ends.pop()
     if end == 0 or end % bar:
         raise Bad("%s: the tune ends at tick %d, not on a bar line" % (path, end))
-    return end / division * tempo / 1e6, len(tracks)
+    return length_ms / 1000, len(tracks)
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--data-dir", required=True)
+    parser.add_argument("--media-length", required=True,
+                        help="the game's reader of sound and tune lengths (tools/audio/media_length)")
     args = parser.parse_args(argv)
     faults = []
     for name in EFFECTS:
         try:
-            check_effect(os.path.join(args.data_dir, name))
+            check_effect(os.path.join(args.data_dir, name), args.media_length)
         except (Bad, OSError, wave.Error, EOFError) as err:
             faults.append(str(err))
+        except media_facts.Refused as err:
+            faults.append("%s: %s" % (name, err))
     for name in TUNES:
         path = os.path.join(args.data_dir, name)
         try:
-            seconds, _ = tune_facts(path)
+            seconds, _ = tune_facts(path, args.media_length)
             if not 30 <= seconds <= 90:
                 faults.append("%s: %.1f s long, not 30 .. 90 s" % (path, seconds))
-        except (Bad, OSError, IndexError, struct.error) as err:
+        except (Bad, media_facts.Refused, OSError, IndexError) as err:
             faults.append("%s: %s" % (path, err) if path not in str(err)
                           else str(err))
     for fault in faults:

@@ -1,40 +1,14 @@
-"""The tune renderer's own arithmetic: the tune's length as the game counts
-it, and the loop that folds the synthesiser's tail back into the start."""
+"""The tune renderer's own arithmetic: the loop that folds the synthesiser's
+tail back into the start."""
 
 import array
 import os
-import struct
 import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "audio"))
 import render_tune  # noqa: E402
-
-
-def track(events):
-    body = b"".join(events) + b"\x00\xff\x2f\x00"
-    return b"MTrk" + struct.pack(">I", len(body)) + body
-
-
-class MidiLengthTest(unittest.TestCase):
-    def test_tempo_changes_and_the_longest_track_count(self):
-        # 480 ticks at 500,000 us a quarter (500 ms), then a change to
-        # 250,000: the second track runs 960 ticks further (500 ms more).
-        tempo_map = track([b"\x00\xff\x51\x03" + (500000).to_bytes(3, "big"),
-                           b"\x83\x60\xff\x51\x03" + (250000).to_bytes(3, "big")])
-        notes = track([b"\x00\x90\x3c\x40", b"\x8b\x20\x80\x3c\x00"])  # on at 0, off at 1440
-        midi = b"MThd" + struct.pack(">IHHH", 6, 1, 2, 480) + tempo_map + notes
-        self.assertEqual(render_tune.midi_length_ms(midi), 1000)
-
-    def test_a_part_millisecond_is_cut_off(self):
-        notes = track([b"\x00\x90\x3c\x40", b"\x01\x80\x3c\x00"])  # one tick at 120 bpm: 1.04 ms
-        midi = b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + notes
-        self.assertEqual(render_tune.midi_length_ms(midi), 1)
-
-    def test_not_a_midi_file_is_refused(self):
-        with self.assertRaises(render_tune.Fault):
-            render_tune.midi_length_ms(b"RIFF....WAVE")
 
 
 class LoopTest(unittest.TestCase):

@@ -35,9 +35,7 @@ class Compiler(unittest.TestCase):
         """(start tick, pitch, ticks sounding, velocity) per track."""
         code, err, _, out = self.run_tool(text)
         self.assertEqual(code, 0, err)
-        with open(out, "rb") as handle:
-            data = handle.read()
-        _, _, tracks = assets_check.read_smf(data)
+        _, _, tracks, _ = assets_check.read_smf(out)
         result = []
         for track in tracks[1:]:
             started, notes = {}, []

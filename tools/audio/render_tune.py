@@ -13,7 +13,8 @@ and what the rendering measured (peak, loudness, samples clipped).
 
 How long: the game counts a tune from its first tick to the last event of its
 longest track, through its tempo changes, in whole milliseconds (truncated);
-the rendering has exactly that many milliseconds of frames at 44100 Hz.
+the rendering has exactly that many milliseconds of frames at 44100 Hz. The
+count is the game's own, through miltea-media-length (--media-length).
 FluidSynth's rendering goes on past that while the last notes and the reverb
 die away; that tail is mixed into the rendering's beginning, which is what the
 beginning sounds like when the tune comes round again, so the last frame runs
@@ -23,11 +24,12 @@ on into the first as if the tune were played over and over.
 import argparse
 import array
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import wave
+
+import media_facts
 
 RATE = 44100
 # SDL_mixer gives a live FluidSynth a gain of 0.8 at full volume; the
@@ -42,76 +44,6 @@ SERIAL = 0x6D696C74  # "milt"
 
 class Fault(Exception):
     pass
-
-
-def read_varlen(data, pos, end):
-    value = 0
-    for _ in range(4):
-        if pos >= end:
-            raise Fault("a cut-off number")
-        byte = data[pos]
-        pos += 1
-        value = (value << 7) | (byte & 0x7F)
-        if not byte & 0x80:
-            return value, pos
-    raise Fault("a number longer than four bytes")
-
-
-def midi_length_ms(data):
-    """The tune's length as the game counts it (whole milliseconds)."""
-    if len(data) < 14 or data[:4] != b"MThd":
-        raise Fault("not a MIDI file")
-    header, _, tracks, division = struct.unpack(">IHHH", data[4:14])
-    if header < 6 or division == 0:
-        raise Fault("bad MIDI header")
-    tempos = {}
-    end_tick = 0
-    at = 8 + header
-    for _ in range(tracks):
-        if data[at:at + 4] != b"MTrk":
-            raise Fault("missing MTrk chunk")
-        (length,) = struct.unpack(">I", data[at + 4:at + 8])
-        pos, stop = at + 8, at + 8 + length
-        if stop > len(data):
-            raise Fault("cut-off MTrk chunk")
-        tick, running = 0, 0
-        while pos < stop:
-            delta, pos = read_varlen(data, pos, stop)
-            tick += delta
-            status = data[pos]
-            if status & 0x80:
-                pos += 1
-            elif running:
-                status = running
-            else:
-                raise Fault("data byte without status")
-            if status == 0xFF:
-                kind = data[pos]
-                size, pos = read_varlen(data, pos + 1, stop)
-                if kind == 0x51 and size == 3:
-                    tempos[tick] = int.from_bytes(data[pos:pos + 3], "big")
-                pos += size
-                if kind == 0x2F:
-                    break
-            elif status in (0xF0, 0xF7):
-                size, pos = read_varlen(data, pos, stop)
-                pos += size
-            else:
-                running = status
-                pos += 1 if status & 0xF0 in (0xC0, 0xD0) else 2
-        end_tick = max(end_tick, tick)
-        at = stop
-    if division & 0x8000:
-        fps, per_frame = 256 - (division >> 8), division & 0xFF
-        return end_tick * 1000 // (fps * per_frame)
-    ms, last, us_per_quarter = 0.0, 0.0, 500000
-    for t in sorted(tempos):
-        if t >= end_tick:
-            break
-        ms += (t - last) * us_per_quarter / 1000.0 / division
-        last, us_per_quarter = float(t), tempos[t]
-    ms += (end_tick - last) * us_per_quarter / 1000.0 / division
-    return int(ms)
 
 
 def fnv1a64(data):
@@ -183,13 +115,15 @@ def main(argv):
     parser.add_argument("-o", "--output", required=True)
     parser.add_argument("--fluidsynth", default="fluidsynth")
     parser.add_argument("--oggenc", default="oggenc")
+    parser.add_argument("--media-length", default="miltea-media-length",
+                        help="the game's reader of tune lengths (tools/audio/media_length)")
     parser.add_argument("--quality", type=int, default=QUALITY, choices=range(-1, 11),
                         help="Vorbis quality (default %d; the browser's page takes less)" % QUALITY)
     args = parser.parse_args(argv)
     try:
         with open(args.midi, "rb") as f:
             midi = f.read()
-        length_ms = midi_length_ms(midi)
+        length_ms = media_facts.read(args.midi, args.media_length)["length_ms"]
         frames = length_ms * RATE // 1000
         if frames == 0:
             raise Fault("the tune has no length")
@@ -212,7 +146,7 @@ def main(argv):
             f.write("midi %s %d %016x\n" % (os.path.basename(args.midi), len(midi), fnv1a64(midi)))
             f.write("length %d ms %d frames\n" % (length_ms, frames))
             f.write("# peak %.1f dBFS, RMS %.1f dBFS, %d samples clipped\n" % (db(peak), db(rms), clipped))
-    except (Fault, OSError) as e:
+    except (Fault, media_facts.Refused, OSError) as e:
         print("render_tune.py: %s: %s" % (args.midi, e), file=sys.stderr)
         return 1
     return 0
