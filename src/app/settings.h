@@ -10,6 +10,7 @@
 
 #include "language/language.h"
 #include "platform/key_bindings.h"
+#include "shell/assists.h"
 
 namespace miltea {
 
@@ -23,6 +24,7 @@ struct Settings {
   bool pause_on_focus_loss = false;
   std::optional<Language> language;  // none: the desktop's
   KeyBindings bindings = KeyBindings::Defaults();  // key_* and pad_* lines
+  Assists assists;  // the assist_* lines and game_speed; all off by default
 
   bool operator==(const Settings&) const = default;
 };
