@@ -9,11 +9,9 @@ target_link_libraries(miltea_fuzz_support PUBLIC miltea_sim_driver)
 # The raster target fuzzes the drawing code itself, so it draws with a copy
 # of it whose every branch and comparison is traced.
 file(GLOB MILTEA_GFX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/gfx/*.cpp)
-# The letters' renderer opens its font files the way this system does.
-set(MILTEA_FONT_FACE_SOURCE ${MILTEA_OS_SOURCES})
-list(FILTER MILTEA_FONT_FACE_SOURCE INCLUDE REGEX "/font_face\\.cpp$")
+# The letters' renderer finds and opens its font files the way this system does.
 add_library(miltea_gfx_traced STATIC ${MILTEA_GFX_SOURCES} ${MILTEA_TEXT_SOURCES}
-  ${CMAKE_SOURCE_DIR}/src/platform/game_fonts.cpp ${MILTEA_FONT_FINDER} ${MILTEA_FONT_FACE_SOURCE})
+  ${CMAKE_SOURCE_DIR}/src/platform/shared/game_fonts.cpp ${MILTEA_FONT_SOURCES})
 target_include_directories(miltea_gfx_traced PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(miltea_gfx_traced PUBLIC Freetype::Freetype PNG::PNG ${MILTEA_FONT_LIBRARIES})
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/headless/key_script.h"
+#include "platform/shared/key_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/media_length.h"
+#include "platform/shared/media_length.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string why;

@@ -9,6 +9,7 @@
 
 #include "gfx/canvas.h"
 #include "gfx/freetype_text.h"
+#include "platform/game_fonts.h"
 
 using namespace miltea;
 

@@ -13,7 +13,7 @@
 
 #include "app/simulator.h"
 #include "creatures/kinds.h"
-#include "gfx/png_writer.h"
+#include "app/png_writer.h"
 
 
 

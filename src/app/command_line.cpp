@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 
 #include <charconv>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 

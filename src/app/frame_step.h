@@ -16,7 +16,7 @@
 #include "app/quit_prompt.h"
 #include "app/settings.h"
 #include "platform/desktop_platform.h"
-#include "platform/tick_schedule.h"
+#include "platform/shared/tick_schedule.h"
 
 namespace miltea {
 

@@ -21,7 +21,7 @@
 #include "app/key_recorder.h"
 #include "app/settings.h"
 #include "app/user_folders.h"
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/game_fonts.h"
@@ -29,7 +29,7 @@
 #include "platform/player_language.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/window_scale.h"
+#include "platform/shared/window_scale.h"
 #include "shell/game.h"
 
 #ifndef MILTEA_INSTALLED_DATA

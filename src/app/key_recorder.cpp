@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "shell/state_fields.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/headless/key_script.h"
+#include "platform/shared/key_script.h"
 
 namespace miltea {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/user_folders.h"
-#include "gfx/png_writer.h"
+#include "app/png_writer.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "language/language.h"
-#include "platform/key_bindings.h"
+#include "platform/shared/key_bindings.h"
 #include "shell/assists.h"
 
 namespace miltea {

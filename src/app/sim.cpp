@@ -10,8 +10,8 @@
 
 #include "app/sim_help.h"
 #include "app/simulator.h"
-#include "gfx/png_writer.h"
-#include "platform/excerpt.h"
+#include "app/png_writer.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/program_start.h"

@@ -1,7 +1,7 @@
 #include "gfx/freetype_text.h"
 
 #include "gfx/shift_jis.h"
-#include "platform/font_face.h"
+#include "gfx/font_face.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

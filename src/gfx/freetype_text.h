@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "gfx/text_renderer.h"
-#include "platform/game_fonts.h"
+#include "gfx/font_files.h"
 
 namespace miltea {
 

@@ -1,21 +1,20 @@
-// The font files of the game's two faces: the screen's proportional Gothic
-// (IPAPGothic) and the message panel's fixed-width Gothic (IPAGothic).
+// Where this system keeps the font files of the game's two faces
+// (gfx/font_files.h).
 #pragma once
 
 #include <string>
 
-namespace miltea {
+#include "gfx/font_files.h"
 
-struct GameFonts {
-  std::string proportional;
-  std::string fixed;
-};
+namespace miltea {
 
 // Finds the two the way this system finds its fonts. One implementation per
 // system, CMake choosing the file:
-//   platform/linux/find_game_fonts.cpp        asks fontconfig
-//   platform/font_folder/find_game_fonts.cpp  the files in the game's font
-//                                             folder (GameFontsIn)
+//   platform/posix/find_game_fonts.cpp            asks fontconfig (Linux)
+//   platform/posix/find_game_fonts_in_folder.cpp  the files in the game's font
+//                                                 folder (GameFontsIn), on
+//                                                 the other POSIX systems
+//   platform/windows/find_game_fonts.cpp, platform/web/find_game_fonts.cpp
 // Throws std::runtime_error naming the font that is missing.
 GameFonts FindGameFonts();
 

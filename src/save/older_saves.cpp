@@ -3,7 +3,7 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 #include "save/save_file.h"
 #include "save/save_record.h"

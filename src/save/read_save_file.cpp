@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 #include "save/older_saves.h"
 #include "save/save_file.h"

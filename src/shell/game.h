@@ -19,7 +19,7 @@
 #include "pictures/sheet_cell.h"
 #include "platform/media_player.h"
 #include "platform/platform.h"
-#include "platform/rng.h"
+#include "shell/rng.h"
 #include "world/world_layer.h"
 
 namespace miltea {

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <iostream>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 #include "shell/game.h"
 

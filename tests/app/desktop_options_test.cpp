@@ -19,7 +19,7 @@
 #include "app/user_folders.h"
 #include "gfx/picture.h"
 #include "platform/posix/xdg_folders.h"
-#include "platform/window_scale.h"
+#include "platform/shared/window_scale.h"
 #include "support/data_dir.h"
 
 namespace miltea {

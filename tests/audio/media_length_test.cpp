@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_length.h"
+#include "platform/shared/media_length.h"
 
 namespace miltea {
 namespace {

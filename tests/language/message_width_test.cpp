@@ -11,6 +11,7 @@
 
 #include "gfx/freetype_text.h"
 #include "language/words.h"
+#include "platform/game_fonts.h"
 
 namespace miltea {
 namespace {

@@ -10,6 +10,7 @@
 #include "gfx/freetype_text.h"
 #include "gfx/shift_jis.h"
 #include "language/words.h"
+#include "platform/game_fonts.h"
 
 namespace miltea {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/dom_keys.h"
+#include "platform/web/dom_keys.h"
 
 namespace miltea {
 namespace {

@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "app/settings.h"
-#include "gfx/png_writer.h"
+#include "app/png_writer.h"
 #include "platform/files.h"
 #include "support/data_dir.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "joy/joy.h"
-#include "platform/gamepad_mapping.h"
+#include "platform/shared/gamepad_mapping.h"
 #include "platform/keys.h"
 
 namespace miltea {

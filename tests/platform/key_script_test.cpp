@@ -1,4 +1,4 @@
-#include "platform/headless/key_script.h"
+#include "platform/shared/key_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_platform.h"
-#include "platform/media_length.h"
+#include "platform/shared/media_length.h"
 #include "support/data_dir.h"
 
 namespace miltea {

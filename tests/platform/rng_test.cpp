@@ -1,4 +1,4 @@
-#include "platform/rng.h"
+#include "shell/rng.h"
 
 #include <gtest/gtest.h>
 

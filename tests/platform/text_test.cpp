@@ -7,6 +7,7 @@
 #include "gfx/canvas.h"
 #include "gfx/shift_jis.h"
 #include "gfx/freetype_text.h"
+#include "platform/game_fonts.h"
 #include "support/data_dir.h"
 
 namespace miltea {

@@ -1,4 +1,4 @@
-#include "platform/tune_rendering.h"
+#include "platform/shared/tune_rendering.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/media_length.h"
+#include "platform/shared/media_length.h"
 #include "support/data_dir.h"
 
 namespace miltea {

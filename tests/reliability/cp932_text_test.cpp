@@ -8,6 +8,7 @@
 #include "gfx/canvas.h"
 #include "gfx/shift_jis.h"
 #include "gfx/freetype_text.h"
+#include "platform/game_fonts.h"
 #include "support/utf8.h"
 
 namespace miltea {

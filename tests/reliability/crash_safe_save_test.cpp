@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "app/settings.h"
-#include "gfx/png_writer.h"
+#include "app/png_writer.h"
 #include "platform/files.h"
 #include "save/old_and_new_save.h"
 #include "save/save_record.h"

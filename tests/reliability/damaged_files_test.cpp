@@ -16,8 +16,8 @@
 #include <sstream>
 
 #include "app/simulator.h"
-#include "platform/excerpt.h"
-#include "platform/media_length.h"
+#include "platform/shared/excerpt.h"
+#include "platform/shared/media_length.h"
 #include "platform/files.h"
 #include "support/data_dir.h"
 #include "support/sim_runs.h"

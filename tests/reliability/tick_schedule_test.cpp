@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/tick_schedule.h"
+#include "platform/shared/tick_schedule.h"
 
 namespace miltea {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/headless/key_script.h"
+#include "platform/shared/key_script.h"
 
 namespace miltea::autoplay {
 

@@ -37,9 +37,9 @@ add_dependencies(miltea-sim miltea_web_fonts)
 # game's data and fonts as the page's /data), all in BUILD/page/, which any
 # static web server can serve as it is.
 set(MILTEA_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
-file(GLOB MILTEA_PAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/page/*.cpp)
-add_executable(miltea-page ${MILTEA_PAGE_SOURCES})
-target_link_libraries(miltea-page PRIVATE miltea_desktop miltea_sim_driver miltea_png)
+add_executable(miltea-page src/app/page_main.cpp src/platform/web/page/web_platform.cpp
+  src/platform/web/page/web_audio.cpp)
+target_link_libraries(miltea-page PRIVATE miltea_desktop miltea_sim_driver miltea_png miltea_dom_keys)
 set(MILTEA_PAGE_DATA map.mpr kaiwa.ptx kaiwa_en.ptx oto1.wav oto2.wav oto3.wav oto4.wav oto5.wav oto6.wav
   music_a.mid music_b.mid music_c.mid music_d.mid fonts/miltea-pgothic.ttf fonts/miltea-gothic.ttf)
 foreach(tune a b c d)

@@ -138,7 +138,7 @@ if(GTest_FOUND)
   endforeach()
   add_executable(miltea-windows-tests EXCLUDE_FROM_ALL ${MILTEA_WINDOWS_TEST_SOURCES})
   target_include_directories(miltea-windows-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(miltea-windows-tests PRIVATE miltea_sim_driver miltea_desktop miltea_png
+  target_link_libraries(miltea-windows-tests PRIVATE miltea_sim_driver miltea_desktop miltea_png miltea_dom_keys
     GTest::gtest_main GTest::gmock)
   # What the data toolchains hand the native test runner (through its stand-in).
   target_compile_definitions(miltea-windows-tests PRIVATE

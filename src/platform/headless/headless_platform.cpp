@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "gfx/freetype_text.h"
-#include "platform/media_length.h"
+#include "platform/game_fonts.h"
+#include "platform/shared/media_length.h"
 
 namespace miltea {
 

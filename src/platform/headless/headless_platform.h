@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/key_script.h"
+#include "platform/shared/key_script.h"
 #include "platform/platform.h"
 
 namespace miltea {

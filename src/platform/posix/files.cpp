@@ -19,9 +19,9 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/posix/folder_flush.h"
-#include "platform/temporary_file_name.h"
+#include "platform/shared/temporary_file_name.h"
 #include "platform/posix/writes_in_flight.h"
 
 namespace miltea {

@@ -1,5 +1,5 @@
 // A POSIX path is the bytes FreeType opens (and maps) itself.
-#include "platform/font_face.h"
+#include "gfx/font_face.h"
 
 namespace miltea {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 
 namespace miltea {
 

@@ -9,11 +9,11 @@
 #include <iostream>
 #include <set>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/live_tunes.h"
-#include "platform/media_length.h"
-#include "platform/soundfont_list.h"
-#include "platform/tune_rendering.h"
+#include "platform/shared/media_length.h"
+#include "platform/shared/soundfont_list.h"
+#include "platform/shared/tune_rendering.h"
 
 namespace miltea {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/gamepad_mapping.h"
+#include "platform/shared/gamepad_mapping.h"
 
 namespace miltea {
 

@@ -1,6 +1,6 @@
 // The joystick in the SDL window: the first pad or joystick SDL knows of,
 // behind the joystick component. A pad SDL's controller database knows is
-// read by the position of its parts (see platform/gamepad_mapping.h); any
+// read by the position of its parts (see platform/shared/gamepad_mapping.h); any
 // other joystick by its first two axes, its first hat and its first six
 // buttons. The main loop calls PollIfDue between ticks; the game reads the
 // component's state through the platform.
@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "joy/joy.h"
-#include "platform/key_bindings.h"
+#include "platform/shared/key_bindings.h"
 
 namespace miltea {
 
@@ -27,7 +27,7 @@ class SdlJoystickDevice : public JoyDevice {
   std::uint32_t GetPosEx(std::uint32_t id, JoyInfoEx* info) override;
   // Whether the pad in use stands for this key now (Start is Space).
   bool HoldsKey(int virtual_key);
-  // The player's buttons (platform/key_bindings.h).
+  // The player's buttons (platform/shared/key_bindings.h).
   void UseBindings(const KeyBindings& bindings) { bindings_ = bindings; }
   const KeyBindings& bindings() const { return bindings_; }
   // A pad's button went down (an SDL game-controller button): it counts in

@@ -14,10 +14,11 @@
 #include <random>
 
 #include "gfx/freetype_text.h"
+#include "platform/game_fonts.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_joystick.h"
-#include "platform/window_scale.h"
+#include "platform/shared/window_scale.h"
 
 namespace miltea {
 

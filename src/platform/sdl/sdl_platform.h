@@ -14,8 +14,8 @@
 
 #include "platform/desktop_platform.h"
 #include "platform/game_fonts.h"
-#include "platform/key_bindings.h"
-#include "platform/window_scale.h"
+#include "platform/shared/key_bindings.h"
+#include "platform/shared/window_scale.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -115,7 +115,7 @@ class SdlPlatform : public DesktopPlatform {
   // The joystick is polled on its own timer while the events are awaited.
   bool HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests) override;
   // Uploads the picture last presented (or `fallback`) and shows it as
-  // large as the window allows (platform/window_scale.h), black around it.
+  // large as the window allows (platform/shared/window_scale.h), black around it.
   void Render(const Picture* fallback) override;
 
  private:
@@ -131,7 +131,7 @@ class SdlPlatform : public DesktopPlatform {
   void Handle(const SDL_Event& event);
   void ShowPointerWhenWanted();
 
-  // The scancodes that stand for each game key (platform/key_bindings.h).
+  // The scancodes that stand for each game key (platform/shared/key_bindings.h).
   std::array<std::vector<int>, kGameKeyCount> scancodes_;
   KeyBindings bindings_ = KeyBindings::Defaults();
   // Went down since the last latch; what the last latch fixed.

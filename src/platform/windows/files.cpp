@@ -12,9 +12,9 @@
 
 #include <algorithm>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/folders.h"
-#include "platform/temporary_file_name.h"
+#include "platform/shared/temporary_file_name.h"
 #include "platform/windows/wide_text.h"
 #include "platform/windows/windows_api.h"
 

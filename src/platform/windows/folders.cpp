@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/windows/known_folder.h"
 #include "platform/windows/wide_text.h"
 

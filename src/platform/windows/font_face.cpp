@@ -1,7 +1,7 @@
 // On Windows the face reads its file through a stream of ours, opened by the
 // UTF-16 path: the game's folder may have any name on any Windows it runs on,
 // with or without the UTF-8 code page (older than Windows 10 1903).
-#include "platform/font_face.h"
+#include "gfx/font_face.h"
 
 #include <climits>
 #include <cstdio>

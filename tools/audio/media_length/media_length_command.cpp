@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media_length.h"
+#include "platform/shared/media_length.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/media_length.h"
-#include "platform/tune_rendering.h"
+#include "platform/shared/media_length.h"
+#include "platform/shared/tune_rendering.h"
 
 // The page's side (web/page.js): a sound by its number, decoded there once.
 EM_JS(void, page_load_sound, (int id, const char* bytes, int size, int tune), {

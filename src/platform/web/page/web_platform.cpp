@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "gfx/freetype_text.h"
-#include "platform/dom_keys.h"
+#include "platform/web/dom_keys.h"
 #include "platform/game_fonts.h"
-#include "platform/gamepad_mapping.h"
+#include "platform/shared/gamepad_mapping.h"
 #include "platform/keys.h"
 
 // The page's side (web/page.js).

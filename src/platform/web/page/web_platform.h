@@ -14,7 +14,7 @@
 
 #include "joy/joy.h"
 #include "platform/desktop_platform.h"
-#include "platform/key_bindings.h"
+#include "platform/shared/key_bindings.h"
 #include "platform/web/page/web_audio.h"
 
 struct EmscriptenKeyboardEvent;
@@ -22,7 +22,7 @@ struct EmscriptenKeyboardEvent;
 namespace miltea {
 
 // The first pad the browser knows of, read by the standard mapping's
-// positions (platform/gamepad_mapping.h), or by its first axes and buttons.
+// positions (platform/shared/gamepad_mapping.h), or by its first axes and buttons.
 class WebPadDevice : public JoyDevice {
  public:
   std::uint32_t GetDevCaps(std::uint32_t id, JoyCaps* caps) override;

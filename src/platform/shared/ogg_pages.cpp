@@ -1,4 +1,4 @@
-#include "platform/ogg_pages.h"
+#include "platform/shared/ogg_pages.h"
 
 #include <array>
 

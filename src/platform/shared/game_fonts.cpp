@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 

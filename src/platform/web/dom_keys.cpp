@@ -1,4 +1,4 @@
-#include "platform/dom_keys.h"
+#include "platform/web/dom_keys.h"
 
 #include <cctype>
 
@@ -11,7 +11,7 @@ struct DomPlace {
   int usage;
 };
 
-// The places of platform/key_bindings.h's keys that are not letters or digits.
+// The places of platform/shared/key_bindings.h's keys that are not letters or digits.
 constexpr DomPlace kPlaces[] = {
     {"ArrowLeft", 80},    {"ArrowRight", 79},   {"ArrowUp", 82},       {"ArrowDown", 81},
     {"Space", 44},        {"Enter", 40},        {"Backspace", 42},     {"ShiftLeft", 225},

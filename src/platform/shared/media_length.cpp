@@ -1,4 +1,4 @@
-#include "platform/media_length.h"
+#include "platform/shared/media_length.h"
 
 #include <algorithm>
 #include <cstdint>

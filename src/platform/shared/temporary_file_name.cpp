@@ -1,4 +1,4 @@
-#include "platform/temporary_file_name.h"
+#include "platform/shared/temporary_file_name.h"
 
 #include <charconv>
 

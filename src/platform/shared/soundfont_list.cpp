@@ -1,10 +1,10 @@
-#include "platform/soundfont_list.h"
+#include "platform/shared/soundfont_list.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 
 #ifndef _WIN32
 #include <unistd.h>

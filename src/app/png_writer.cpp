@@ -1,4 +1,4 @@
-#include "gfx/png_writer.h"
+#include "app/png_writer.h"
 
 #include <png.h>
 

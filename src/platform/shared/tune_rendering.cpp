@@ -1,12 +1,12 @@
-#include "platform/tune_rendering.h"
+#include "platform/shared/tune_rendering.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <sstream>
 
-#include "platform/media_length.h"
+#include "platform/shared/media_length.h"
 #include "platform/files.h"
-#include "platform/ogg_pages.h"
+#include "platform/shared/ogg_pages.h"
 
 namespace miltea {
 

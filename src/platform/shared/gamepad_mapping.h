@@ -1,7 +1,7 @@
 // A gamepad as the joystick component sees it. SDL's game-controller layer
 // names a pad's parts by position (south face button, d-pad, left stick), so
 // every common pad plays the same way: directions from the left stick and the
-// d-pad, and the buttons as the player's bindings say (platform/key_bindings.h;
+// d-pad, and the buttons as the player's bindings say (platform/shared/key_bindings.h;
 // by default south jumps and confirms, east and west swing the sword and go
 // back, north goes back, Start stands for Space, the pause key). The
 // shoulders are buttons 5 and 6, which the game does not read.
@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "joy/joy.h"
-#include "platform/key_bindings.h"
+#include "platform/shared/key_bindings.h"
 
 namespace miltea {
 

@@ -1,10 +1,10 @@
-#include "platform/key_bindings.h"
+#include "platform/shared/key_bindings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <iterator>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/keys.h"
 
 namespace miltea {

@@ -1,4 +1,4 @@
-#include "platform/gamepad_mapping.h"
+#include "platform/shared/gamepad_mapping.h"
 
 #include "platform/keys.h"
 

@@ -1,4 +1,4 @@
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 
 namespace miltea {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/key_script.h"
+#include "platform/shared/key_script.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/excerpt.h"
+#include "platform/shared/excerpt.h"
 #include "platform/files.h"
 
 namespace miltea {

@@ -7,12 +7,12 @@
 #include <array>
 #include <string_view>
 
-#include "platform/key_bindings.h"
+#include "platform/shared/key_bindings.h"
 
 namespace miltea {
 
 // The USB HID usage number of the key in this place ("KeyA" is 4,
-// "ArrowLeft" 80), as platform/key_bindings.h numbers the keys; 0 for a
+// "ArrowLeft" 80), as platform/shared/key_bindings.h numbers the keys; 0 for a
 // place no binding can name.
 int UsageOfDomCode(std::string_view code);
 

@@ -24,7 +24,7 @@
 #include "app/trace.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/headless/key_script.h"
+#include "platform/shared/key_script.h"
 #include "platform/web/page/web_platform.h"
 #include "platform/web/web_folders.h"
 #include "shell/game.h"
