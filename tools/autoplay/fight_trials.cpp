@@ -1,5 +1,6 @@
 #include "autoplay/fight_trials.h"
 
+#include <deque>
 #include <stdexcept>
 
 #include "autoplay/bosses.h"
@@ -24,7 +25,9 @@ bool BossInRoom(const Game& g) {
 
 }  // namespace
 
-FightResult FightOnce(const std::string& key_file, const BossFight& fight, std::uint64_t seed) {
+FightResult FightOnce(const std::string& key_file, const BossFight& fight, std::uint64_t seed,
+                      int reaction_ticks) {
+  if (reaction_ticks < 1) throw std::invalid_argument("a reaction takes at least one tick");
   KeyScript keys = KeyScript::Load(key_file);
   const std::uint64_t playthrough_seed = keys.seed.value_or(1);
   HeadlessPlatform platform(std::move(keys), playthrough_seed);
@@ -55,7 +58,9 @@ FightResult FightOnce(const std::string& key_file, const BossFight& fight, std::
   game.HeroHP = kFullHitPoints;
   const std::int32_t stage = game.StoryStage;
   HandicappedFighter fighter(seed);
-  GameSnapshot seen = GameSnapshot::Of(game), now = seen;
+  // What the player has seen: the game at each of the last reaction_ticks + 1
+  // ticks, the oldest first; he chooses on the oldest.
+  std::deque<GameSnapshot> seen(static_cast<std::size_t>(reaction_ticks) + 1, GameSnapshot::Of(game));
   bool advance = false;
   FightResult result;
   for (std::int64_t start = tick; tick - start < kMostFightTicks;) {
@@ -65,12 +70,12 @@ FightResult FightOnce(const std::string& key_file, const BossFight& fight, std::
       advance = !advance;
       pad.z = advance;
     } else {
-      pad = fighter.Choose(seen);
+      pad = fighter.Choose(seen.front());
     }
     const HeldKeys held = pad.Held();
     run_tick(&held);
-    seen = std::move(now);
-    now = GameSnapshot::Of(game);
+    seen.pop_front();
+    seen.push_back(GameSnapshot::Of(game));
     result.ticks = tick - start;
     result.hit_points_lost = kFullHitPoints - std::max(game.HeroHP, 0);
     if (game.StoryStage != stage || game.GameMode == gmEnding) {

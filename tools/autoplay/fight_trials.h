@@ -29,7 +29,10 @@ struct FightResult {
 // Plays `key_file` (a playthrough's keys) from a new game up to the tick in
 // which the fight's boss appears, then hands the keys to the handicapped
 // player with the game's random generator seeded from `seed` and the hero's
-// hit points full. Run in a folder holding the game's data.
-FightResult FightOnce(const std::string& key_file, const BossFight& fight, std::uint64_t seed);
+// hit points full. The player chooses each tick's keys on the game as it
+// stood `reaction_ticks` ticks before (1: the tick before the last one).
+// Run in a folder holding the game's data.
+FightResult FightOnce(const std::string& key_file, const BossFight& fight, std::uint64_t seed,
+                      int reaction_ticks = 1);
 
 }  // namespace miltea::autoplay

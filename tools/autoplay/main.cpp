@@ -27,10 +27,15 @@
 // playthrough's keys reach it:
 //
 //   miltea-autoplay --data build/data --fights tests/playthrough/full.keys
-//       [--seeds N] [--fight NAME] [--need WINS]
+//       [--seeds N] [--fight NAME] [--need WINS] [--reaction TICKS]
+//       [--lost LOW-HIGH]
 //
 // prints each fight's wins, mean ticks and hit points lost, and fails when a
-// fight is won on fewer than WINS seeds (by default 8 in 10).
+// fight is won on fewer than WINS seeds (by default 8 in 10). TICKS is how
+// late the player sees the screen: he chooses on the game as it stood that
+// many ticks before the tick he plays (by default 1). With --lost it also
+// fails when a fight's wins cost on average fewer than LOW or more than HIGH
+// hit points.
 #include <unistd.h>
 
 #include <cstdio>
@@ -86,7 +91,8 @@ class FreshDataCopy {
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "miltea-autoplay: " << problem << "\n"
             << "usage: miltea-autoplay --data DIR --route FILE --out FILE [--seed N] [--attempts N]\n"
-            << "       miltea-autoplay --data DIR --fights KEYFILE [--seeds N] [--fight NAME] [--need WINS]\n";
+            << "       miltea-autoplay --data DIR --fights KEYFILE [--seeds N] [--fight NAME] [--need WINS]\n"
+            << "                       [--reaction TICKS] [--lost LOW-HIGH]\n";
   std::exit(2);
 }
 
@@ -188,7 +194,20 @@ struct FightOptions {
   int seeds = 10;
   std::string only;
   int need = -1;  // wins needed of the seeds; 8 in 10 when not given
+  int reaction = 1;  // ticks between what happens and the keys it makes the player press
+  // The mean hit points a won fight may cost: below the first it is no
+  // fight, above the second too near a loss. Unchecked when not given.
+  double least_lost = 0, most_lost = 1e9;
 };
+
+// "LOW-HIGH", two whole numbers of hit points, or the usage.
+void LostRange(const std::string& value, FightOptions& options) {
+  const std::size_t dash = value.find('-');
+  if (dash == std::string::npos) Usage("--lost needs LOW-HIGH, not \"" + value + "\"");
+  options.least_lost = static_cast<double>(Number("--lost", value.substr(0, dash)));
+  options.most_lost = static_cast<double>(Number("--lost", value.substr(dash + 1)));
+  if (options.least_lost > options.most_lost) Usage("--lost needs LOW-HIGH with LOW at most HIGH");
+}
 
 int RunFights(const FightOptions& options) {
   using miltea::autoplay::kBossFights;
@@ -202,7 +221,7 @@ int RunFights(const FightOptions& options) {
     double ticks = 0, lost = 0;
     std::string failures;
     for (int seed = 1; seed <= options.seeds; ++seed) {
-      const miltea::autoplay::FightResult result = miltea::autoplay::FightOnce(options.key_file, fight, seed);
+      const miltea::autoplay::FightResult result = miltea::autoplay::FightOnce(options.key_file, fight, seed, options.reaction);
       if (result.won) {
         ++wins;
         ticks += result.ticks;
@@ -216,10 +235,18 @@ int RunFights(const FightOptions& options) {
     std::snprintf(line, sizeof line, "%-8s %2d/%-2d  %10.0f  %5.1f\n", std::string(fight.name).c_str(), wins,
                   options.seeds, wins ? ticks / wins : 0.0, wins ? lost / wins : 0.0);
     std::cout << line << failures << std::flush;
-    if (wins < need) all_passed = false;
+    if (wins < need) {
+      std::cerr << "miltea-autoplay: the " << fight.name << " was won on fewer than " << need << " seeds\n";
+      all_passed = false;
+    }
+    const double mean_lost = wins ? lost / wins : 0.0;
+    if (wins && (mean_lost < options.least_lost || mean_lost > options.most_lost)) {
+      std::cerr << "miltea-autoplay: the " << fight.name << " costs " << mean_lost << " hit points a win, not "
+                << options.least_lost << " to " << options.most_lost << "\n";
+      all_passed = false;
+    }
   }
   if (!any) Usage("no fight is called " + options.only);
-  if (!all_passed) std::cerr << "miltea-autoplay: a fight was won on fewer than " << need << " seeds\n";
   return all_passed ? 0 : 1;
 }
 
@@ -243,10 +270,13 @@ int main(int argc, char** argv) {
     else if (option == "--seeds") fights.seeds = static_cast<int>(Number(option, value));
     else if (option == "--fight") fights.only = value;
     else if (option == "--need") fights.need = static_cast<int>(Number(option, value));
+    else if (option == "--lost") LostRange(value, fights);
+    else if (option == "--reaction") fights.reaction = static_cast<int>(Number(option, value));
     else Usage("unknown option " + option);
   }
   if (!fights.key_file.empty()) {
     if (fights.seeds < 1) Usage("--seeds needs a number above 0");
+    if (fights.reaction < 1 || fights.reaction > 50) Usage("--reaction needs a number of ticks from 1 to 50");
     std::unique_ptr<FreshDataCopy> data;
     try {
       data = std::make_unique<FreshDataCopy>(data_dir);
