@@ -36,6 +36,14 @@ void Tap(SDL_Scancode code) {
   Push(SDL_KEYUP, code);
 }
 
+// What the loop does between two ticks: it reads the window's events, then
+// the next tick fixes its keys.
+void NextTick(SdlPlatform& platform) {
+  WindowRequests requests;
+  platform.HandleEvents(0, nullptr, &requests);
+  platform.LatchKeys();
+}
+
 class SdlPlatformTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
@@ -61,20 +69,22 @@ TEST_F(SdlPlatformTest, AKeyTappedBetweenTwoTicksIsHeldInTheNextTickOnly) {
   const int game_keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_Z, VK_X, VK_SPACE};
   for (const Case& c : cases) {
     for (SDL_Scancode code : c.taps) Tap(code);
-    platform.LatchKeys();
+    NextTick(platform);
     for (int key : game_keys) {
       const bool want = std::find(c.held.begin(), c.held.end(), key) != c.held.end();
       EXPECT_EQ(platform.KeyDown(key), want) << c.what << ": key " << key;
     }
     // The game asks many times within a tick: the answer stays.
     for (int key : c.held) EXPECT_TRUE(platform.KeyDown(key)) << c.what;
-    platform.LatchKeys();
+    NextTick(platform);
     for (int key : game_keys) EXPECT_FALSE(platform.KeyDown(key)) << c.what << ": still held a tick later";
   }
 
   // A tap the window took for itself (the key that answered the quit
   // question) is forgotten before the game's next tick.
   Tap(SDL_SCANCODE_X);
+  WindowRequests answered;
+  platform.HandleEvents(0, nullptr, &answered);
   platform.ForgetPresses();
   platform.LatchKeys();
   EXPECT_FALSE(platform.KeyDown(VK_X));
@@ -85,11 +95,11 @@ TEST_F(SdlPlatformTest, AKeyTappedBetweenTwoTicksIsHeldInTheNextTickOnly) {
   bindings.keys[static_cast<int>(GameKey::kJump)] = {"A"};
   platform.UseBindings(bindings);
   Tap(SDL_SCANCODE_A);
-  platform.LatchKeys();
+  NextTick(platform);
   EXPECT_TRUE(platform.KeyDown(VK_Z)) << "jump is on A now";
-  platform.LatchKeys();
+  NextTick(platform);
   Tap(SDL_SCANCODE_Z);
-  platform.LatchKeys();
+  NextTick(platform);
   EXPECT_FALSE(platform.KeyDown(VK_Z)) << "Z no longer jumps";
 }
 

@@ -56,15 +56,15 @@ HeadlessPlatform::~HeadlessPlatform() {
   for (HeadlessMediaPlayer* p : players_) p->Detach();
 }
 
-void HeadlessPlatform::BeginTick(std::int64_t tick) { held_ = &keys_.At(tick); }
+void HeadlessPlatform::BeginTick(std::int64_t tick) { held_.UseScriptedKeys(&keys_.At(tick)); }
 
 void HeadlessPlatform::BeginTick(const HeldKeys& keys) {
   chosen_ = keys;
-  held_ = &chosen_;
+  held_.UseScriptedKeys(&chosen_);
 }
 
 void HeadlessPlatform::BetweenTicks(int milliseconds) {
-  held_ = nullptr;  // keys are only held while a tick runs
+  held_.UseScriptedKeys(nullptr);  // keys are only held while a tick runs
   std::vector<HeadlessMediaPlayer*> players = players_;
   for (HeadlessMediaPlayer* p : players) p->Advance(milliseconds);
 }
@@ -75,11 +75,9 @@ std::vector<std::string> HeadlessPlatform::TakeSoundLog() {
   return log;
 }
 
-bool HeadlessPlatform::KeyDown(int virtual_key) { return held_ != nullptr && held_->Holds(virtual_key); }
+bool HeadlessPlatform::KeyDown(int virtual_key) { return held_.KeyDown(virtual_key); }
 
-std::uint8_t HeadlessPlatform::JoyState(int input) {
-  return held_ != nullptr && input >= 0 && input < kJoyInputs && held_->joystick.test(input) ? 1 : 0;
-}
+std::uint8_t HeadlessPlatform::JoyState(int input) { return held_.JoyState(input); }
 
 std::unique_ptr<MediaPlayer> HeadlessPlatform::CreateMediaPlayer(const std::string& name) {
   return std::make_unique<HeadlessMediaPlayer>(name, *this);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shared/key_latch.h"
 #include "platform/shared/key_script.h"
 #include "platform/platform.h"
 
@@ -44,7 +45,9 @@ class HeadlessPlatform : public Platform {
  private:
   friend class HeadlessMediaPlayer;
   KeyScript keys_;
-  const HeldKeys* held_ = nullptr;
+  // Nothing but the script's keys, and only while a tick runs: no keyboard
+  // or pad is ever latched here.
+  KeyLatch held_;
   HeldKeys chosen_;
   std::uint64_t seed_;
   std::vector<HeadlessMediaPlayer*> players_;

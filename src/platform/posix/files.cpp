@@ -1,4 +1,5 @@
-// The files of platform/files.h on a POSIX system.
+// The files of platform/files.h on a POSIX system, and the calls the
+// crash-safe replacement makes (platform/shared/replacement_calls.h).
 //
 // A replacement's temporary file is "<target>.<pid>.tmp": made with O_EXCL
 // and O_NOFOLLOW, so it is always a new file of this process and never a link
@@ -21,8 +22,8 @@
 
 #include "platform/shared/excerpt.h"
 #include "platform/posix/folder_flush.h"
-#include "platform/shared/temporary_file_name.h"
 #include "platform/posix/writes_in_flight.h"
+#include "platform/shared/replacement_calls.h"
 
 namespace miltea {
 
@@ -127,173 +128,89 @@ std::optional<std::string> ReadFileStart(const std::string& path, std::size_t by
   return Read(path, bytes, false, why, rules);
 }
 
-std::string TemporaryFileFor(const std::string& path) {
-  return TemporaryFileName(path, static_cast<unsigned long>(::getpid()));
-}
+namespace replacement_calls {
 
-FileReplacement::~FileReplacement() {
-  if (in_place_) {
-    std::string ignored;
-    Flush(&ignored);
-    ::close(static_cast<int>(handle_));
-  } else {
-    Abandon();
-  }
-}
+unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
 
-void FileReplacement::TemporaryGone() {
-  ForgetWriteInFlight(in_flight_);
-  in_flight_ = -1;
-}
-
-void FileReplacement::Abandon() {
-  if (handle_ >= 0) {
-    ::close(static_cast<int>(handle_));
-    if (!in_place_) ::unlink(temp_.c_str());
-  }
-  handle_ = -1;
-  pending_.clear();
-  TemporaryGone();
-}
-
-bool FileReplacement::Begin(const std::string& path, std::string* why, OnStop on_stop) {
-  Abandon();
-  in_place_ = false;
-  path_ = path;
-  temp_ = TemporaryFileFor(path);
-  // Noted before it exists, so a stop signal never misses it.
-  in_flight_ = NoteWriteInFlight(temp_.c_str(), on_stop == OnStop::kFinishFirst);
-  auto fail = [&](std::string reason) {
-    TemporaryGone();
-    if (why != nullptr) *why = std::move(reason);
-    return false;
-  };
-  for (int attempt = 0;; ++attempt) {
-    int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      handle_ = fd;
-      return true;
-    }
-    if (errno != EEXIST) return fail(Quoted(temp_) + " cannot be created: " + ErrnoText());
-    struct stat st;
-    if (::lstat(temp_.c_str(), &st) != 0) {
-      if (errno == ENOENT && attempt < 3) continue;  // gone meanwhile: try again
-      return fail(Quoted(temp_) + " cannot be examined: " + ErrnoText());
-    }
-    // A regular file is one an earlier process of the same number left
-    // behind: this process owns the name now. Anything else was put there by
-    // someone else, and nothing is written through it.
-    if (!S_ISREG(st.st_mode) || attempt >= 3)
-      return fail(Quoted(temp_) + " is in the way: " + KindOf(st.st_mode) + "; nothing is written through it");
-    if (::unlink(temp_.c_str()) != 0 && errno != ENOENT)
-      return fail(Quoted(temp_) + " is in the way and cannot be removed: " + ErrnoText());
-  }
-}
-
-bool FileReplacement::Flush(std::string* why) {
-  if (pending_.empty()) return true;
-  bool ok = WriteAll(static_cast<int>(handle_), pending_.data(), pending_.size());
-  pending_.clear();
-  if (!ok && why != nullptr) *why = Quoted(path_) + " cannot be written: " + ErrnoText();
-  return ok;
-}
-
-bool FileReplacement::Write(std::string_view bytes, std::string* why) {
-  if (handle_ < 0) {
-    if (why != nullptr) *why = "nothing is open to write to";
-    return false;
-  }
-  if (pending_.size() + bytes.size() <= kWriteChunk) {
-    pending_.append(bytes);
+bool CreateNew(const std::string& path, std::intptr_t* handle, bool* exists, std::string* error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    *handle = fd;
     return true;
   }
-  if (!Flush(why)) return false;
-  if (bytes.size() <= kWriteChunk) {
-    pending_.append(bytes);
-    return true;
-  }
-  if (WriteAll(static_cast<int>(handle_), bytes.data(), bytes.size())) return true;
-  if (why != nullptr) *why = Quoted(path_) + " cannot be written: " + ErrnoText();
+  *exists = errno == EEXIST;
+  *error = ErrnoText();
   return false;
 }
 
-bool FileReplacement::PutInPlace(std::string* why) {
-  if (handle_ < 0) {
-    if (why != nullptr) *why = "nothing is open to put in place";
-    return false;
+InTheWay Examine(const std::string& path, std::string* kind) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) {
+    const bool gone = errno == ENOENT;
+    *kind = ErrnoText();
+    return gone ? InTheWay::kGone : InTheWay::kUnknown;
   }
-  if (in_place_) return true;
-  if (!Flush(why)) {
-    Abandon();
-    return false;
-  }
-  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
-    if (why != nullptr) *why = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + ErrnoText();
-    Abandon();
-    return false;
-  }
-  in_place_ = true;
-  FlushFolder(FolderOf(path_));
-  TemporaryGone();
-  return true;
+  *kind = KindOf(st.st_mode);
+  return S_ISREG(st.st_mode) ? InTheWay::kPlainFile : InTheWay::kOther;
 }
 
-bool FileReplacement::Finish(std::string* why) {
-  if (handle_ < 0) {
-    if (why != nullptr) *why = "nothing is open to finish";
-    return false;
-  }
-  const int fd = static_cast<int>(handle_);
-  std::string problem;
-  if (!Flush(&problem)) {
-  } else if (::fsync(fd) != 0) {
-    problem = Quoted(path_) + " cannot be flushed to the disk: " + ErrnoText();
-  }
-  if (in_place_) {
-    handle_ = -1;
-    in_place_ = false;
-    if (::close(fd) != 0 && problem.empty()) problem = Quoted(path_) + " cannot be closed: " + ErrnoText();
-  } else {
-    if (problem.empty() && ::close(fd) != 0) problem = Quoted(path_) + " cannot be closed: " + ErrnoText();
-    else if (!problem.empty()) ::close(fd);
-    handle_ = -1;
-    if (problem.empty() && ::rename(temp_.c_str(), path_.c_str()) != 0)
-      problem = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + ErrnoText();
-    if (!problem.empty()) ::unlink(temp_.c_str());
-  }
-  if (problem.empty()) FlushFolder(FolderOf(path_));
-  TemporaryGone();
-  if (!problem.empty()) {
-    if (why != nullptr) *why = problem;
-    return false;
-  }
-  return true;
+bool Remove(const std::string& path, std::string* error) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  *error = ErrnoText();
+  return false;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
-  FileReplacement file;
-  return file.Begin(path, why, FileReplacement::OnStop::kFinishFirst) && file.Write(bytes, why) &&
-         file.Finish(why);
+bool WriteAll(std::intptr_t handle, const char* bytes, std::size_t size, std::string* error) {
+  if (miltea::WriteAll(static_cast<int>(handle), bytes, size)) return true;
+  *error = ErrnoText();
+  return false;
 }
 
-void RemoveStaleTemporaryFiles(const std::string& folder,
-                               const std::function<bool(std::string_view target)>& ours) {
+bool FlushToDisk(std::intptr_t handle, std::string* error) {
+  if (::fsync(static_cast<int>(handle)) == 0) return true;
+  *error = ErrnoText();
+  return false;
+}
+
+bool Close(std::intptr_t handle, std::string* error) {
+  if (::close(static_cast<int>(handle)) == 0) return true;
+  *error = ErrnoText();
+  return false;
+}
+
+bool Rename(const std::string& from, const std::string& to, std::string* error) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  *error = ErrnoText();
+  return false;
+}
+
+void FlushFolderOf(const std::string& path) { FlushFolder(FolderOf(path)); }
+
+int NoteInFlight(const std::string& temporary_path, bool finish_first) {
+  return NoteWriteInFlight(temporary_path.c_str(), finish_first);
+}
+
+void ForgetInFlight(int ticket) { ForgetWriteInFlight(ticket); }
+
+void ForEachName(const std::string& folder, const std::function<void(const std::string& name)>& each) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return;
-  const pid_t self = ::getpid();
-  while (const dirent* entry = ::readdir(dir)) {
-    std::string_view name = entry->d_name;
-    std::optional<TemporaryFileOwner> owner = TemporaryFileOwnerOf(name);
-    if (!owner || owner->process > static_cast<unsigned long>(INT_MAX)) continue;
-    const pid_t pid = static_cast<pid_t>(owner->process);
-    if (pid == self || !ours(owner->target)) continue;
-    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its process lives on
-    std::string path = (folder.empty() ? std::string() : folder + "/") + std::string(name);
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
-  }
+  while (const dirent* entry = ::readdir(dir)) each(entry->d_name);
   ::closedir(dir);
 }
+
+bool ProcessIsGone(unsigned long process) {
+  if (process > static_cast<unsigned long>(INT_MAX)) return false;  // no process of ours has such a number
+  return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
+void RemoveLeftFile(const std::string& folder, const std::string& name) {
+  std::string path = (folder.empty() ? std::string() : folder + "/") + name;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+}
+
+}  // namespace replacement_calls
 
 std::string FolderProblem(const std::string& folder, bool must_be_writable) {
   const char* path = folder.empty() ? "." : folder.c_str();

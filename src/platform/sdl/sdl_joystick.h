@@ -64,6 +64,7 @@ class SdlJoystick {
   std::uint8_t GetState(int input) const { return joystick_.GetState(input); }
   bool HoldsKey(int virtual_key) { return joystick_.PollTimer.Enabled && device_.HoldsKey(virtual_key); }
   SdlJoystickDevice& device() { return device_; }
+  const TJoystick& component() const { return joystick_; }
 
  private:
   SdlJoystickDevice device_;

@@ -228,39 +228,10 @@ void SdlPlatform::SetTitleNote(const std::string& note) {
   SDL_SetWindowTitle(window_, title.c_str());
 }
 
-bool SdlPlatform::KeyDown(int virtual_key) {
-  if (scripted_ != nullptr) return scripted_->Holds(virtual_key);
-  for (GameKey key : kGameKeys)
-    if (VirtualKeyOf(key) == virtual_key) return latched_[static_cast<int>(key)];
-  return false;
-}
-
 void SdlPlatform::LatchKeys() {
   // The tunes keep the game's time, as in the simulator: 100 ms a tick.
   AdvanceTunes(100);
-  // Events that came meanwhile first: a key pressed and let go since the
-  // last tick is in the queue only.
-  SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) Handle(event);
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  for (int i = 0; i < kGameKeyCount; ++i) {
-    bool held = pressed_[i];
-    for (int code : scancodes_[i]) held = held || keys[code] != 0;
-    // A pad's Start is Space: pause and resume, confirm in the menus.
-    latched_[i] = held || (joystick_ && joystick_->HoldsKey(VirtualKeyOf(kGameKeys[i])));
-    pressed_[i] = false;
-  }
-}
-
-void SdlPlatform::ForgetPresses() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) Handle(event);
-  pressed_.fill(false);
-}
-
-std::uint8_t SdlPlatform::JoyState(int input) {
-  if (scripted_ != nullptr) return input >= 0 && input < kJoyInputs && scripted_->joystick.test(input) ? 1 : 0;
-  return joystick_ ? joystick_->GetState(input) : 0;
+  keys_.Latch([this](GameKey key) { return joystick_ && joystick_->HoldsKey(VirtualKeyOf(key)); });
 }
 
 void SdlPlatform::StartJoystick() {
@@ -273,6 +244,7 @@ void SdlPlatform::StartJoystick() {
     std::cerr << "miltea: pads are read as plain joysticks (" << SDL_GetError() << ")\n";
   joystick_ = std::make_unique<SdlJoystick>();
   joystick_->device().UseBindings(bindings_);
+  keys_.UsePad(&joystick_->component());
 }
 
 bool SdlPlatform::FastForwardHeld() const { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_TAB] != 0; }
@@ -316,8 +288,6 @@ bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowReque
   // more: it is never more than one poll interval late.
   const int joy_wait = joystick_ ? joystick_->PollIfDue(NowMs()) : -1;
   if (joy_wait >= 0 && joy_wait + joystick_->PollIntervalMs() < wait_ms) wait_ms = joy_wait;
-  // What LatchKeys found waiting is answered now, without waiting more.
-  if (closed_ || repaint_ || !(pending_ == WindowRequests{})) wait_ms = 0;
   SDL_Event event;
   bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&event, wait_ms) != 0 : SDL_PollEvent(&event) != 0;
   while (got) {
@@ -362,13 +332,17 @@ void SdlPlatform::Handle(const SDL_Event& event) {
         default: break;
       }
       break;
+    case SDL_KEYUP:
+      keys_.KeyEvent(std::to_string(event.key.keysym.scancode), {}, false);
+      break;
     case SDL_KEYDOWN: {
       if (event.key.repeat != 0) break;
       const SDL_Scancode code = event.key.keysym.scancode;
-      std::array<bool, kGameKeyCount> game_key{};
+      GameKeySet game_key{};
       for (int i = 0; i < kGameKeyCount; ++i)
         for (int c : scancodes_[i])
-          if (c == code) game_key[i] = pressed_[i] = true;
+          if (c == code) game_key[i] = true;
+      keys_.KeyEvent(std::to_string(code), game_key, true);
       auto is = [&game_key](GameKey k) { return game_key[static_cast<int>(k)]; };
       const SDL_Keycode key = event.key.keysym.sym;
       const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
@@ -396,7 +370,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
         const auto& buttons = bindings_.pad[static_cast<int>(role)];
         return std::find(buttons.begin(), buttons.end(), *button) != buttons.end();
       };
-      if (in(PadRole::kPause)) pressed_[static_cast<int>(GameKey::kPause)] = true;
+      if (in(PadRole::kPause)) keys_.Press(GameKey::kPause);
       if (*button == PadButton::kBack) r.escape = true;
       else if (in(PadRole::kJump) || in(PadRole::kConfirm)) r.confirm = true;
       else if (in(PadRole::kSword) || in(PadRole::kBack)) r.back = true;

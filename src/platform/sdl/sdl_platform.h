@@ -15,6 +15,7 @@
 #include "platform/desktop_platform.h"
 #include "platform/game_fonts.h"
 #include "platform/shared/key_bindings.h"
+#include "platform/shared/key_latch.h"
 #include "platform/shared/window_scale.h"
 
 union SDL_Event;
@@ -79,17 +80,16 @@ class SdlPlatform : public DesktopPlatform {
   void SetTitleNote(const std::string& note) override;
   void SetVolumes(int music, int effects) override;
 
-  // The keys as the last LatchKeys fixed them: the game tests keys many
-  // times a tick, and one look per tick is all it needs. While a key file
-  // plays, its keys instead.
-  bool KeyDown(int virtual_key) override;
-  std::uint8_t JoyState(int input) override;
+  // The keys as the last LatchKeys fixed them (platform/shared/key_latch.h); while
+  // a key file plays, its keys instead.
+  bool KeyDown(int virtual_key) override { return keys_.KeyDown(virtual_key); }
+  std::uint8_t JoyState(int input) override { return keys_.JoyState(input); }
   // The joystick subsystem and component, started once the window shows.
   void StartJoystick();
   // The keys and pad buttons the player chose for the game's keys.
   void UseBindings(const KeyBindings& bindings);
   // Keys from a key file for the next tick (nullptr: the keyboard and pad again).
-  void UseScriptedKeys(const HeldKeys* keys) override { scripted_ = keys; }
+  void UseScriptedKeys(const HeldKeys* keys) override { keys_.UseScriptedKeys(keys); }
   // Tab held: the player wants the ticks four times as fast.
   bool FastForwardHeld() const override;
 
@@ -109,10 +109,12 @@ class SdlPlatform : public DesktopPlatform {
   std::uint64_t NowMs() override;
   // Called once before every tick: the tunes move on by a tick (one that
   // reaches its end reports it now, as in the simulator), and the keys the
-  // tick reads are fixed.
+  // tick reads are fixed from the events HandleEvents read.
   void LatchKeys() override;
-  void ForgetPresses() override;
-  // The joystick is polled on its own timer while the events are awaited.
+  void ForgetPresses() override { keys_.ForgetPresses(); }
+  // The one place the window's events are read: the game's keys go to the
+  // latch, the window's own to *requests. The joystick is polled on its own
+  // timer while the events are awaited.
   bool HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests) override;
   // Uploads the picture last presented (or `fallback`) and shows it as
   // large as the window allows (platform/shared/window_scale.h), black around it.
@@ -134,8 +136,7 @@ class SdlPlatform : public DesktopPlatform {
   // The scancodes that stand for each game key (platform/shared/key_bindings.h).
   std::array<std::vector<int>, kGameKeyCount> scancodes_;
   KeyBindings bindings_ = KeyBindings::Defaults();
-  // Went down since the last latch; what the last latch fixed.
-  std::array<bool, kGameKeyCount> pressed_{}, latched_{};
+  KeyLatch keys_;
   WindowRequests pending_;
   bool closed_ = false, repaint_ = false;
   std::uint64_t pointer_moved_at_ = 0;
@@ -158,7 +159,6 @@ class SdlPlatform : public DesktopPlatform {
   bool game_window_ = false;
   bool fullscreen_ = false;
   const Picture* shown_ = nullptr;
-  const HeldKeys* scripted_ = nullptr;
   std::optional<std::uint64_t> fixed_seed_;
   std::uint64_t seed_used_ = 0;
   std::future<GameFonts> fonts_being_found_;

@@ -1,6 +1,7 @@
 // The files of platform/files.h on Windows, through the wide file calls so
 // that any UTF-8 path works, and always in binary: a save, a settings file or
-// a trace has the same bytes here as on any other system.
+// a trace has the same bytes here as on any other system; and the calls the
+// crash-safe replacement makes (platform/shared/replacement_calls.h).
 //
 // A replacement's temporary file is made with CREATE_NEW, so it is always a
 // new file of this process. It is opened sharing deletion, so a recording
@@ -14,7 +15,7 @@
 
 #include "platform/shared/excerpt.h"
 #include "platform/folders.h"
-#include "platform/shared/temporary_file_name.h"
+#include "platform/shared/replacement_calls.h"
 #include "platform/windows/wide_text.h"
 #include "platform/windows/windows_api.h"
 
@@ -159,162 +160,98 @@ std::optional<std::string> ReadFileStart(const std::string& path, std::size_t by
   return Read(path, bytes, false, why, rules);
 }
 
-std::string TemporaryFileFor(const std::string& path) { return TemporaryFileName(path, GetCurrentProcessId()); }
-
-FileReplacement::~FileReplacement() {
-  if (in_place_) {
-    std::string ignored;
-    Flush(&ignored);
-    CloseHandle(AsHandle(handle_));
-  } else {
-    Abandon();
-  }
-}
-
-void FileReplacement::Abandon() {
-  if (handle_ >= 0) {
-    CloseHandle(AsHandle(handle_));
-    DeleteFileW(Widen(temp_).c_str());
-  }
-  handle_ = -1;
-  pending_.clear();
-}
-
-bool FileReplacement::Begin(const std::string& path, std::string* why, OnStop) {
-  Abandon();
-  in_place_ = false;
-  path_ = path;
-  temp_ = TemporaryFileFor(path);
-  auto fail = [&](std::string reason) {
-    if (why != nullptr) *why = std::move(reason);
-    return false;
-  };
-  const std::wstring wide = Widen(temp_);
-  for (int attempt = 0;; ++attempt) {
-    HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-      handle_ = reinterpret_cast<std::intptr_t>(file);
-      return true;
-    }
-    DWORD error = GetLastError();
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-      return fail(Quoted(temp_) + " cannot be created: " + ErrorText(error));
-    DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-      if (IsMissing(GetLastError()) && attempt < 3) continue;  // gone meanwhile: try again
-      return fail(Quoted(temp_) + " cannot be examined: " + LastErrorText());
-    }
-    // A plain file is one an earlier process of the same number left behind:
-    // this process owns the name now. Anything else was put there by someone
-    // else, and nothing is written through it.
-    std::string kind = KindOfAttributes(attributes);
-    if (!kind.empty() || attempt >= 3)
-      return fail(Quoted(temp_) + " is in the way: " + (kind.empty() ? "it stays" : kind) +
-                  "; nothing is written through it");
-    if (!DeleteFileW(wide.c_str()) && !IsMissing(GetLastError()))
-      return fail(Quoted(temp_) + " is in the way and cannot be removed: " + LastErrorText());
-  }
-}
-
-bool FileReplacement::Flush(std::string* why) {
-  if (pending_.empty()) return true;
-  bool ok = WriteAll(AsHandle(handle_), pending_.data(), pending_.size());
-  pending_.clear();
-  if (!ok && why != nullptr) *why = Quoted(path_) + " cannot be written: " + LastErrorText();
-  return ok;
-}
-
-bool FileReplacement::Write(std::string_view bytes, std::string* why) {
-  if (handle_ < 0) {
-    if (why != nullptr) *why = "nothing is open to write to";
-    return false;
-  }
-  if (pending_.size() + bytes.size() <= kWriteChunk) {
-    pending_.append(bytes);
-    return true;
-  }
-  if (!Flush(why)) return false;
-  if (bytes.size() <= kWriteChunk) {
-    pending_.append(bytes);
-    return true;
-  }
-  if (WriteAll(AsHandle(handle_), bytes.data(), bytes.size())) return true;
-  if (why != nullptr) *why = Quoted(path_) + " cannot be written: " + LastErrorText();
-  return false;
-}
-
-bool FileReplacement::PutInPlace(std::string* why) {
-  if (handle_ < 0) {
-    if (why != nullptr) *why = "nothing is open to put in place";
-    return false;
-  }
-  if (in_place_) return true;
-  if (!Flush(why)) {
-    Abandon();
-    return false;
-  }
-  if (!TakePlace(temp_, path_)) {
-    if (why != nullptr) *why = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + LastErrorText();
-    Abandon();
-    return false;
-  }
-  in_place_ = true;
-  return true;
-}
-
-bool FileReplacement::Finish(std::string* why) {
-  if (handle_ < 0) {
-    if (why != nullptr) *why = "nothing is open to finish";
-    return false;
-  }
-  // What Write still holds goes out through the handle before it is let go.
-  HANDLE file = AsHandle(handle_);
-  std::string problem;
-  if (Flush(&problem) && !FlushFileBuffers(file))
-    problem = Quoted(path_) + " cannot be flushed to the disk: " + LastErrorText();
-  handle_ = -1;
-  if (!CloseHandle(file) && problem.empty()) problem = Quoted(path_) + " cannot be closed: " + LastErrorText();
-  if (in_place_) {
-    in_place_ = false;
-  } else {
-    if (problem.empty() && !TakePlace(temp_, path_))
-      problem = Quoted(temp_) + " cannot take the place of " + Quoted(path_) + ": " + LastErrorText();
-    if (!problem.empty()) DeleteFileW(Widen(temp_).c_str());
-  }
-  if (!problem.empty()) {
-    if (why != nullptr) *why = problem;
-    return false;
-  }
-  return true;
-}
-
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* why) {
-  FileReplacement file;
-  return file.Begin(path, why, FileReplacement::OnStop::kFinishFirst) && file.Write(bytes, why) &&
-         file.Finish(why);
-}
-
 // A window closed by the player ends the game through its own loop, after any
 // write. Windows has no hang-up, and a console's Ctrl+C or a killed process
 // ends the game as a crash would: the next start clears what it left.
 void GuardWritesFromStopSignals() {}
 
-void RemoveStaleTemporaryFiles(const std::string& folder,
-                               const std::function<bool(std::string_view target)>& ours) {
+namespace replacement_calls {
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+bool CreateNew(const std::string& path, std::intptr_t* handle, bool* exists, std::string* error) {
+  HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    *handle = reinterpret_cast<std::intptr_t>(file);
+    return true;
+  }
+  const DWORD code = GetLastError();
+  *exists = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+  *error = ErrorText(code);
+  return false;
+}
+
+InTheWay Examine(const std::string& path, std::string* kind) {
+  const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD code = GetLastError();
+    *kind = ErrorText(code);
+    return IsMissing(code) ? InTheWay::kGone : InTheWay::kUnknown;
+  }
+  *kind = KindOfAttributes(attributes);
+  if (!kind->empty()) return InTheWay::kOther;
+  *kind = "it stays";
+  return InTheWay::kPlainFile;
+}
+
+bool Remove(const std::string& path, std::string* error) {
+  if (DeleteFileW(Widen(path).c_str())) return true;
+  const DWORD code = GetLastError();
+  if (IsMissing(code)) return true;
+  *error = ErrorText(code);
+  return false;
+}
+
+bool WriteAll(std::intptr_t handle, const char* bytes, std::size_t size, std::string* error) {
+  if (miltea::WriteAll(AsHandle(handle), bytes, size)) return true;
+  *error = LastErrorText();
+  return false;
+}
+
+bool FlushToDisk(std::intptr_t handle, std::string* error) {
+  if (FlushFileBuffers(AsHandle(handle))) return true;
+  *error = LastErrorText();
+  return false;
+}
+
+bool Close(std::intptr_t handle, std::string* error) {
+  if (CloseHandle(AsHandle(handle))) return true;
+  *error = LastErrorText();
+  return false;
+}
+
+bool Rename(const std::string& from, const std::string& to, std::string* error) {
+  if (TakePlace(from, to)) return true;
+  *error = LastErrorText();
+  return false;
+}
+
+// The rename's write-through has put the new name on the disk already.
+void FlushFolderOf(const std::string&) {}
+
+// No stop signal waits for a write here (GuardWritesFromStopSignals).
+int NoteInFlight(const std::string&, bool) { return -1; }
+void ForgetInFlight(int) {}
+
+void ForEachName(const std::string& folder, const std::function<void(const std::string& name)>& each) {
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(Widen(InFolder(folder, "*.tmp")).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
-  const unsigned long self = GetCurrentProcessId();
   do {
     if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-    const std::string name = windows::Narrow(found.cFileName);
-    std::optional<TemporaryFileOwner> owner = TemporaryFileOwnerOf(name);
-    if (!owner || owner->process == self || !ours(owner->target) || !ProcessIsGone(owner->process)) continue;
-    DeleteFileW(Widen(InFolder(folder, name)).c_str());
+    each(windows::Narrow(found.cFileName));
   } while (FindNextFileW(search, &found));
   FindClose(search);
 }
+
+bool ProcessIsGone(unsigned long process) { return miltea::ProcessIsGone(process); }
+
+void RemoveLeftFile(const std::string& folder, const std::string& name) {
+  DeleteFileW(Widen(InFolder(folder, name)).c_str());
+}
+
+}  // namespace replacement_calls
 
 std::string FolderProblem(const std::string& folder, bool must_be_writable) {
   const std::string path = folder.empty() ? "." : folder;

@@ -123,6 +123,7 @@ WebPlatform::WebPlatform(bool replay) : replay_(replay), started_ms_(emscripten_
   joystick_->OnAttachKeyDown = [](TJoystick&, std::uint16_t&, TShiftState) {};
   joystick_->OnAttachKeyUp = [](TJoystick&, std::uint16_t&, TShiftState) {};
   joystick_->PollTimer.Interval = kPadPollMs;
+  keys_.UsePad(joystick_.get());
 }
 
 WebPlatform::~WebPlatform() {
@@ -171,7 +172,7 @@ bool WebPlatform::OnKey(bool down, const EmscriptenKeyboardEvent& event) {
   const std::array<bool, kGameKeyCount> game_keys = GameKeysOfDomKey(bindings_, code, key);
   const bool any = std::find(game_keys.begin(), game_keys.end(), true) != game_keys.end();
   if (!down) {
-    held_.erase(code);
+    keys_.KeyEvent(code, {}, false);
     return any;
   }
   if (!event.repeat) {
@@ -180,22 +181,17 @@ bool WebPlatform::OnKey(bool down, const EmscriptenKeyboardEvent& event) {
     else if (is(GameKey::kSword)) r.back = true;
   }
   if (!any) return enter;
-  held_[code] = game_keys;
-  for (int i = 0; i < kGameKeyCount; ++i) pressed_[i] = pressed_[i] || game_keys[i];
+  keys_.KeyEvent(code, game_keys, true);
   return true;
 }
 
 void WebPlatform::OnTouch(GameKey key, bool down) {
   // Held like a key of its own, doing exactly what the key does.
   const std::string name = "touch:" + std::to_string(static_cast<int>(key));
-  if (!down) {
-    held_.erase(name);
-    return;
-  }
-  std::array<bool, kGameKeyCount> game_keys{};
+  GameKeySet game_keys{};
   game_keys[static_cast<int>(key)] = true;
-  held_[name] = game_keys;
-  pressed_[static_cast<int>(key)] = true;
+  keys_.KeyEvent(name, game_keys, down);
+  if (!down) return;
   if (key == GameKey::kJump || key == GameKey::kPause) pending_.confirm = true;
   else if (key == GameKey::kSword) pending_.back = true;
 }
@@ -203,37 +199,19 @@ void WebPlatform::OnTouch(GameKey key, bool down) {
 void WebPlatform::OnFocus(bool gained) {
   // Keys let go while the page had not the focus never say so.
   if (!gained) {
-    held_.clear();
+    keys_.ReleaseAll();
     fast_forward_held_ = false;
   }
   (gained ? pending_.focus_gained : pending_.focus_lost) = true;
 }
 
-bool WebPlatform::KeyDown(int virtual_key) {
-  if (scripted_ != nullptr) return scripted_->Holds(virtual_key);
-  for (GameKey key : kGameKeys)
-    if (VirtualKeyOf(key) == virtual_key) return latched_[static_cast<int>(key)];
-  return false;
-}
-
-std::uint8_t WebPlatform::JoyState(int input) {
-  if (scripted_ != nullptr) return input >= 0 && input < kJoyInputs && scripted_->joystick.test(input) ? 1 : 0;
-  return joystick_ ? joystick_->GetState(input) : 0;
-}
-
 void WebPlatform::LatchKeys() {
   // The players keep the game's time, as in the simulator: 100 ms a tick.
   audio_.Advance(100);
-  for (int i = 0; i < kGameKeyCount; ++i) {
-    bool held = pressed_[i];
-    for (const auto& [code, keys] : held_) held = held || keys[i];
-    // A pad's Start is Space: pause and resume, confirm in the menus.
-    latched_[i] = held || (joystick_ && joystick_->PollTimer.Enabled && pad_.HoldsKey(VirtualKeyOf(kGameKeys[i])));
-    pressed_[i] = false;
-  }
+  keys_.Latch([this](GameKey key) {
+    return joystick_ && joystick_->PollTimer.Enabled && pad_.HoldsKey(VirtualKeyOf(key));
+  });
 }
-
-void WebPlatform::ForgetPresses() { pressed_.fill(false); }
 
 void WebPlatform::PollPad() {
   if (!joystick_) return;

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "joy/joy.h"
 #include "platform/desktop_platform.h"
 #include "platform/shared/key_bindings.h"
+#include "platform/shared/key_latch.h"
 #include "platform/web/page/web_audio.h"
 
 struct EmscriptenKeyboardEvent;
@@ -57,8 +57,8 @@ class WebPlatform : public DesktopPlatform {
   // The media commands made since the last call (a replay's trace).
   std::vector<std::string> TakeSoundLog() { return audio_.TakeCommands(); }
 
-  bool KeyDown(int virtual_key) override;
-  std::uint8_t JoyState(int input) override;
+  bool KeyDown(int virtual_key) override { return keys_.KeyDown(virtual_key); }
+  std::uint8_t JoyState(int input) override { return keys_.JoyState(input); }
   std::unique_ptr<MediaPlayer> CreateMediaPlayer(const std::string& name) override;
   void ShowGameWindow() override;
   void Present(const Picture& back_buffer) override { shown_ = &back_buffer; }
@@ -68,8 +68,8 @@ class WebPlatform : public DesktopPlatform {
   std::uint64_t NowMs() override;
   bool HandleEvents(int wait_ms, const Picture* fallback, WindowRequests* requests) override;
   void LatchKeys() override;
-  void ForgetPresses() override;
-  void UseScriptedKeys(const HeldKeys* keys) override { scripted_ = keys; }
+  void ForgetPresses() override { keys_.ForgetPresses(); }
+  void UseScriptedKeys(const HeldKeys* keys) override { keys_.UseScriptedKeys(keys); }
   bool FastForwardHeld() const override { return !replay_ && fast_forward_held_; }
   void Render(const Picture* fallback) override;
   void SetTitleNote(const std::string& note) override;
@@ -90,17 +90,14 @@ class WebPlatform : public DesktopPlatform {
   std::uint64_t replay_clock_ms_ = 0;
   double started_ms_ = 0;
   KeyBindings bindings_ = KeyBindings::Defaults();
-  // The keys held now, by their place ("KeyZ"), with the game keys each stands for.
-  std::map<std::string, std::array<bool, kGameKeyCount>> held_;
-  // Went down since the last latch; what the last latch fixed.
-  std::array<bool, kGameKeyCount> pressed_{}, latched_{};
+  // The keys held, by their place ("KeyZ") or the page's button, and pressed.
+  KeyLatch keys_;
   bool fast_forward_held_ = false;
   WindowRequests pending_;
   const Picture* shown_ = nullptr;
   const Picture* replay_picture_ = nullptr;
   std::vector<std::uint32_t> on_screen_;  // the canvas's pixels, RGBA
   int on_screen_width_ = 0, on_screen_height_ = 0;
-  const HeldKeys* scripted_ = nullptr;
   std::optional<std::uint64_t> fixed_seed_;
   std::unique_ptr<TextRenderer> text_;
   WebAudio audio_;
