@@ -64,6 +64,20 @@ class WorldCheck(unittest.TestCase):
              "stage 8, room (5, 4): keys: 2 locked door(s) come within reach here"),
             ((6, 1), "spawns", [((4, 3), ".")],
              "save-points: no save point the hero can reach here, on the way into the fight of room (6, 0)"),
+            ((1, 1), "tiles", [((1, 8), "n")],
+             "room (1, 1): doorways: no doorway, yet the game's exits to (1, 0) leave from here"),
+            ((0, 0), "tiles", [((7, 5), "D")],
+             "room (0, 0), cell (7, 5): doorways: this doorway leads nowhere"),
+            ((4, 0), "tiles", [((8, 8), "D")],
+             "room (4, 0), cell (8, 8): doorways: this doorway matches no exit"),
+            ((6, 0), "tiles", [((8, 2), ".")],
+             "room (6, 0), cell (8, 2): boss-doorways: beating the boss here opens a doorway in this cell, "
+             "but the map holds none"),
+            ((2, 0), "tiles", [((8, 8), "=")],
+             "room (2, 0), cell (8, 8): arrivals: an exit from room (2, 1) puts the hero at (280, 256), "
+             "inside this wall"),
+            ((0, 0), "tiles", [((6, 4), "=")],
+             "room (0, 0), cell (6, 4): arrivals: a new game puts the hero at (208, 128), inside this wall"),
         ]
         for xy, layer, cells, expected in cases:
             with self.subTest(expected=expected):

@@ -16,7 +16,9 @@
 
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
+#include "worldcheck/exits_check.h"
 #include "worldcheck/own_layouts.h"
+#include "worldcheck/story_probes.h"
 #include "worldcheck/route_check.h"
 
 namespace {
@@ -57,11 +59,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto began = std::chrono::steady_clock::now();
+  const worldcheck::FreshWorld world = worldcheck::FreshWorld::Of(game);
   std::vector<worldcheck::Finding> findings = worldcheck::CheckOwnLayouts(game.TileLayer);
-  if (route) {
-    std::vector<worldcheck::Finding> more = worldcheck::CheckRoute(game, platform);
+  auto add = [&](std::vector<worldcheck::Finding> more) {
     findings.insert(findings.end(), more.begin(), more.end());
-  }
+    game.TileLayer = world.tiles;
+    game.SpecialState = world.special;
+  };
+  if (route) add(worldcheck::CheckRoute(game, platform));
+  add(worldcheck::CheckExits(game));
   for (const worldcheck::Finding& f : findings) std::cerr << f.Line() << "\n";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (!findings.empty()) {
