@@ -78,6 +78,14 @@ class WorldCheck(unittest.TestCase):
              "inside this wall"),
             ((0, 0), "tiles", [((6, 4), "=")],
              "room (0, 0), cell (6, 4): arrivals: a new game puts the hero at (208, 128), inside this wall"),
+            # The early wizard's fight is all that is left in reach: the route
+            # must still stop here.
+            ((3, 4), "spawns", [((12, 7), "."), ((12, 8), ".")],
+             ("stage 1, room (3, 4): story-triggers: no story cell (spawn code 255) in column 12, where the "
+              "story's event of this stage starts",
+              "stage 1, room (3, 4): route: cannot step on the story cell in column 12 of room (3, 4)")),
+            ((3, 8), "spawns", [((3, 2), "."), ((4, 2), ".")],
+             "stage 16, room (3, 8): story-triggers: no story cell (spawn code 255) anywhere in the room"),
         ]
         for xy, layer, cells, expected in cases:
             with self.subTest(expected=expected):
@@ -86,7 +94,8 @@ class WorldCheck(unittest.TestCase):
                 self.edit(xy, layer, cells)
                 status, out = self.check()
                 self.assertEqual(status, 1, out)
-                self.assertIn(expected, out)
+                for line in [expected] if isinstance(expected, str) else expected:
+                    self.assertIn(line, out)
 
     def test_a_copied_room_is_refused_without_the_route_check_too(self):
         shutil.copytree(MAIN_WORLD, self.world)

@@ -18,6 +18,7 @@
 #include "shell/game.h"
 #include "worldcheck/exits_check.h"
 #include "worldcheck/own_layouts.h"
+#include "worldcheck/story_cells_check.h"
 #include "worldcheck/story_probes.h"
 #include "worldcheck/route_check.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   };
   if (route) add(worldcheck::CheckRoute(game, platform));
   add(worldcheck::CheckExits(game));
+  add(worldcheck::CheckStoryCells(game));
   for (const worldcheck::Finding& f : findings) std::cerr << f.Line() << "\n";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (!findings.empty()) {

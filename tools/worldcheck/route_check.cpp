@@ -246,7 +246,14 @@ std::vector<Finding> RouteCheck::Run() {
       break;
     }
     Traps(s, st, goals);
-    if (the_end || s == kLastStage || !next) break;
+    if (the_end || s == kLastStage) break;
+    if (!next) {
+      // Only a fight started before its time was within reach: that is a way
+      // the story may go, not the step this stage needs.
+      Fault("route", s, Room{kStorySteps[s].room_x, kStorySteps[s].room_y}, WhyNot(s, st));
+      route_broken_ = true;
+      break;
+    }
     story = *next;
     if (story.stage != s + 1) {
       Fault("route", s, Room{kStorySteps[s].room_x, kStorySteps[s].room_y},
