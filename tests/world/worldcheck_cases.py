@@ -86,6 +86,11 @@ class WorldCheck(unittest.TestCase):
               "stage 1, room (3, 4): route: cannot step on the story cell in column 12 of room (3, 4)")),
             ((3, 8), "spawns", [((3, 2), "."), ((4, 2), ".")],
              "stage 16, room (3, 8): story-triggers: no story cell (spawn code 255) anywhere in the room"),
+            ((2, 1), "spawns", [((13, 5), "0")],
+             "stage 0, room (2, 1): characters: slot 0 has words of its own from this stage (message 2), "
+             "and holds kind 0, no character"),
+            ((2, 1), "spawns", [((13, 5), "."), ((2, 0), "k")],
+             "room (2, 1): characters: the character in slot 0 (kind 17, at (64, 0)) can never be talked to"),
         ]
         for xy, layer, cells, expected in cases:
             with self.subTest(expected=expected):

@@ -16,6 +16,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
+#include "worldcheck/characters_check.h"
 #include "worldcheck/exits_check.h"
 #include "worldcheck/own_layouts.h"
 #include "worldcheck/story_cells_check.h"
@@ -67,9 +68,11 @@ int main(int argc, char** argv) {
     game.TileLayer = world.tiles;
     game.SpecialState = world.special;
   };
-  if (route) add(worldcheck::CheckRoute(game, platform));
+  worldcheck::MessagesRead read;
+  if (route) add(worldcheck::CheckRoute(game, platform, &read));
   add(worldcheck::CheckExits(game));
   add(worldcheck::CheckStoryCells(game));
+  add(worldcheck::CheckCharacters(game, world, route ? &read : nullptr));
   for (const worldcheck::Finding& f : findings) std::cerr << f.Line() << "\n";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (!findings.empty()) {
