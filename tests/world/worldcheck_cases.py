@@ -91,6 +91,11 @@ class WorldCheck(unittest.TestCase):
              "and holds kind 0, no character"),
             ((2, 1), "spawns", [((13, 5), "."), ((2, 0), "k")],
              "room (2, 1): characters: the character in slot 0 (kind 17, at (64, 0)) can never be talked to"),
+            ((2, 0), "tiles", [((2, 2), "1")],
+             "room (2, 0), cell (2, 2): scenery: the locked door (tile 224) opens to tile 1, and no cell "
+             "beside it shows that tile"),
+            ((2, 10), "tiles", [((13, 1), "."), ((15, 1), "."), ((14, 0), "."), ((14, 2), ".")],
+             "room (2, 10), cell (14, 1): scenery: at stage 0 the story paints this cell with tile 71"),
         ]
         for xy, layer, cells, expected in cases:
             with self.subTest(expected=expected):

@@ -19,6 +19,7 @@
 #include "worldcheck/characters_check.h"
 #include "worldcheck/exits_check.h"
 #include "worldcheck/own_layouts.h"
+#include "worldcheck/scenery_check.h"
 #include "worldcheck/story_cells_check.h"
 #include "worldcheck/story_probes.h"
 #include "worldcheck/route_check.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   add(worldcheck::CheckExits(game));
   add(worldcheck::CheckStoryCells(game));
   add(worldcheck::CheckCharacters(game, world, route ? &read : nullptr));
+  add(worldcheck::CheckScenery(game, world));
   for (const worldcheck::Finding& f : findings) std::cerr << f.Line() << "\n";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (!findings.empty()) {
