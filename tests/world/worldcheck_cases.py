@@ -96,6 +96,10 @@ class WorldCheck(unittest.TestCase):
              "beside it shows that tile"),
             ((2, 10), "tiles", [((13, 1), "."), ((15, 1), "."), ((14, 0), "."), ((14, 2), ".")],
              "room (2, 10), cell (14, 1): scenery: at stage 0 the story paints this cell with tile 71"),
+            ((4, 8), "tiles", [((1, 6), ".")],
+             "room (4, 8), cell (3, 6): creatures: the fish (kind 37) swims out of the water"),
+            ((4, 7), "tiles", [((9, 9), "k")],
+             "room (4, 7), cell (9, 8): creatures: kind 35 walks (or stands) on the ground"),
         ]
         for xy, layer, cells, expected in cases:
             with self.subTest(expected=expected):
