@@ -4,8 +4,9 @@
 //
 // DIR holds the game's data as the build makes it (map.mpr, the messages, the
 // pictures). The map is read by the game's own loader; the rules of
-// own_layouts.h always, and with the route check (route_check.h) the story
-// is played from a new game to its end by the game's own hero.
+// own_layouts.h and of the *_check.h files always, and with the route check
+// (route_check.h) the story is played from a new game to its end by the
+// game's own hero.
 // Findings are printed one a line on stderr; exit status 0 fine, 1 the world
 // has faults or the data cannot be read, 2 bad use.
 #include <chrono>
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
     else if (option == "--help") {
       std::cout << "usage: miltea-worldcheck --data DIR [--no-route]\n"
                    "Checks DIR/map.mpr with the game's own tables and movement; --no-route leaves out\n"
-                   "the route check, which plays the story from a new game to its end.\n";
+                   "the route check, which plays the story from a new game to its end (and the part\n"
+                   "of the characters rule that needs the hero to reach them).\n";
       return 0;
     } else Usage("unknown option " + option);
   }
