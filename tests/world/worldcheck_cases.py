@@ -64,6 +64,42 @@ class WorldCheck(unittest.TestCase):
              "stage 8, room (5, 4): keys: 2 locked door(s) come within reach here"),
             ((6, 1), "spawns", [((4, 3), ".")],
              "save-points: no save point the hero can reach here, on the way into the fight of room (6, 0)"),
+            ((1, 1), "tiles", [((1, 8), "n")],
+             "room (1, 1): doorways: no doorway, yet the game's exits to (1, 0) leave from here"),
+            ((0, 0), "tiles", [((7, 5), "D")],
+             "room (0, 0), cell (7, 5): doorways: this doorway leads nowhere"),
+            ((4, 0), "tiles", [((8, 8), "D")],
+             "room (4, 0), cell (8, 8): doorways: this doorway matches no exit"),
+            ((6, 0), "tiles", [((8, 2), ".")],
+             "room (6, 0), cell (8, 2): boss-doorways: beating the boss here opens a doorway in this cell, "
+             "but the map holds none"),
+            ((2, 0), "tiles", [((8, 8), "=")],
+             "room (2, 0), cell (8, 8): arrivals: an exit from room (2, 1) puts the hero at (280, 256), "
+             "inside this wall"),
+            ((0, 0), "tiles", [((6, 4), "=")],
+             "room (0, 0), cell (6, 4): arrivals: a new game puts the hero at (208, 128), inside this wall"),
+            # The early wizard's fight is all that is left in reach: the route
+            # must still stop here.
+            ((3, 4), "spawns", [((12, 7), "."), ((12, 8), ".")],
+             ("stage 1, room (3, 4): story-triggers: no story cell (spawn code 255) in column 12, where the "
+              "story's event of this stage starts",
+              "stage 1, room (3, 4): route: cannot step on the story cell in column 12 of room (3, 4)")),
+            ((3, 8), "spawns", [((3, 2), "."), ((4, 2), ".")],
+             "stage 16, room (3, 8): story-triggers: no story cell (spawn code 255) anywhere in the room"),
+            ((2, 1), "spawns", [((13, 5), "0")],
+             "stage 0, room (2, 1): characters: slot 0 has words of its own from this stage (message 2), "
+             "and holds kind 0, no character"),
+            ((2, 1), "spawns", [((13, 5), "."), ((2, 0), "k")],
+             "room (2, 1): characters: the character in slot 0 (kind 17, at (64, 0)) can never be talked to"),
+            ((2, 0), "tiles", [((2, 2), "1")],
+             "room (2, 0), cell (2, 2): scenery: the locked door (tile 224) opens to tile 1, and no cell "
+             "beside it shows that tile"),
+            ((2, 10), "tiles", [((13, 1), "."), ((15, 1), "."), ((14, 0), "."), ((14, 2), ".")],
+             "room (2, 10), cell (14, 1): scenery: at stage 0 the story paints this cell with tile 71"),
+            ((4, 8), "tiles", [((1, 6), ".")],
+             "room (4, 8), cell (3, 6): creatures: the fish (kind 37) swims out of the water"),
+            ((4, 7), "tiles", [((9, 9), "k")],
+             "room (4, 7), cell (9, 8): creatures: kind 35 walks (or stands) on the ground"),
         ]
         for xy, layer, cells, expected in cases:
             with self.subTest(expected=expected):
@@ -72,7 +108,8 @@ class WorldCheck(unittest.TestCase):
                 self.edit(xy, layer, cells)
                 status, out = self.check()
                 self.assertEqual(status, 1, out)
-                self.assertIn(expected, out)
+                for line in [expected] if isinstance(expected, str) else expected:
+                    self.assertIn(line, out)
 
     def test_a_copied_room_is_refused_without_the_route_check_too(self):
         shutil.copytree(MAIN_WORLD, self.world)

@@ -4,8 +4,9 @@
 //
 // DIR holds the game's data as the build makes it (map.mpr, the messages, the
 // pictures). The map is read by the game's own loader; the rules of
-// own_layouts.h always, and with the route check (route_check.h) the story
-// is played from a new game to its end by the game's own hero.
+// own_layouts.h and of the *_check.h files always, and with the route check
+// (route_check.h) the story is played from a new game to its end by the
+// game's own hero.
 // Findings are printed one a line on stderr; exit status 0 fine, 1 the world
 // has faults or the data cannot be read, 2 bad use.
 #include <chrono>
@@ -16,7 +17,13 @@
 
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
+#include "worldcheck/characters_check.h"
+#include "worldcheck/creatures_check.h"
+#include "worldcheck/exits_check.h"
 #include "worldcheck/own_layouts.h"
+#include "worldcheck/scenery_check.h"
+#include "worldcheck/story_cells_check.h"
+#include "worldcheck/story_probes.h"
 #include "worldcheck/route_check.h"
 
 namespace {
@@ -39,7 +46,8 @@ int main(int argc, char** argv) {
     else if (option == "--help") {
       std::cout << "usage: miltea-worldcheck --data DIR [--no-route]\n"
                    "Checks DIR/map.mpr with the game's own tables and movement; --no-route leaves out\n"
-                   "the route check, which plays the story from a new game to its end.\n";
+                   "the route check, which plays the story from a new game to its end (and the part\n"
+                   "of the characters rule that needs the hero to reach them).\n";
       return 0;
     } else Usage("unknown option " + option);
   }
@@ -57,11 +65,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto began = std::chrono::steady_clock::now();
+  const worldcheck::FreshWorld world = worldcheck::FreshWorld::Of(game);
   std::vector<worldcheck::Finding> findings = worldcheck::CheckOwnLayouts(game.TileLayer);
-  if (route) {
-    std::vector<worldcheck::Finding> more = worldcheck::CheckRoute(game, platform);
+  auto add = [&](std::vector<worldcheck::Finding> more) {
     findings.insert(findings.end(), more.begin(), more.end());
-  }
+    game.TileLayer = world.tiles;
+    game.SpecialState = world.special;
+  };
+  worldcheck::MessagesRead read;
+  if (route) add(worldcheck::CheckRoute(game, platform, &read));
+  add(worldcheck::CheckExits(game));
+  add(worldcheck::CheckStoryCells(game));
+  add(worldcheck::CheckCharacters(game, world, route ? &read : nullptr));
+  add(worldcheck::CheckScenery(game, world));
+  add(worldcheck::CheckCreatures(game, world));
   for (const worldcheck::Finding& f : findings) std::cerr << f.Line() << "\n";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (!findings.empty()) {

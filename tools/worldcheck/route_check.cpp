@@ -58,6 +58,7 @@ class RouteCheck {
   }
 
   std::vector<Finding> Run();
+  MessagesRead read;
 
  private:
   void Fault(std::string rule, std::optional<int> stage, std::optional<Room> room, std::string text) {
@@ -167,6 +168,7 @@ std::vector<Finding> RouteCheck::Run() {
     saves_by_.push_back(saves);
     if (s == 0) saves_first_stage_ = st.save_points();
     entries_.insert(st.entries().begin(), st.entries().end());
+    for (const auto& r : st.read()) read.try_emplace(r, s);
     std::set<Cell> passed;
     for (const Spot& sp : st.spots())
       for (const auto& [x, y, c, r] : doors_)
@@ -246,7 +248,14 @@ std::vector<Finding> RouteCheck::Run() {
       break;
     }
     Traps(s, st, goals);
-    if (the_end || s == kLastStage || !next) break;
+    if (the_end || s == kLastStage) break;
+    if (!next) {
+      // Only a fight started before its time was within reach: that is a way
+      // the story may go, not the step this stage needs.
+      Fault("route", s, Room{kStorySteps[s].room_x, kStorySteps[s].room_y}, WhyNot(s, st));
+      route_broken_ = true;
+      break;
+    }
     story = *next;
     if (story.stage != s + 1) {
       Fault("route", s, Room{kStorySteps[s].room_x, kStorySteps[s].room_y},
@@ -343,8 +352,11 @@ void RouteCheck::Afterwards() {
 
 }  // namespace
 
-std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform) {
-  return RouteCheck(game, platform).Run();
+std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read) {
+  RouteCheck check(game, platform);
+  std::vector<Finding> found = check.Run();
+  if (read != nullptr) *read = check.read;
+  return found;
 }
 
 }  // namespace miltea::worldcheck

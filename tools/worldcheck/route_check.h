@@ -26,6 +26,8 @@
 // check asks the game, it knows none of them itself.
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "worldcheck/finding.h"
@@ -34,7 +36,12 @@
 
 namespace miltea::worldcheck {
 
-// `game` has been started over the world to check (its data read).
-std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform);
+// What the hero can read on the way, for the rules about who says what:
+// (room, message) -> the first stage it can be read at.
+using MessagesRead = std::map<std::pair<std::pair<int, int>, int>, int>;
+
+// `game` has been started over the world to check (its data read); `read`,
+// when given, is filled.
+std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read = nullptr);
 
 }  // namespace miltea::worldcheck

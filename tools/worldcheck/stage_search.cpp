@@ -178,6 +178,7 @@ StageSearch::Result StageSearch::Tick(const Spot& from, int move, Spot* to, Outc
   if (g.GameMode == gmDialogue) {
     const Room room = from.room();
     const int message = g.MsgNo;
+    read_.insert({room, message});
     ReadToEnd();
     const bool moved = g.StoryStage != story_.stage;
     if (moved) {

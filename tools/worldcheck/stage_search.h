@@ -84,6 +84,8 @@ class StageSearch {
   // Carried items picked up: item -> the first spot holding it.
   const std::map<int, Spot>& items_picked() const { return items_picked_; }
   const std::set<std::pair<Room, Room>>& entries() const { return entries_; }
+  // Messages shown, by the room they are shown in: talks and story events.
+  const std::set<std::pair<Room, int>>& read() const { return read_; }
 
  private:
   enum class Result { Moved, Blocked, StoryMoved };
@@ -108,6 +110,7 @@ class StageSearch {
   std::map<int, Spot> items_picked_;
   std::map<int, std::pair<int, std::uint8_t>> item_entries_;  // carried item -> its registry entry, marked
   std::set<std::pair<Room, Room>> entries_;
+  std::set<std::pair<Room, int>> read_;
 };
 
 }  // namespace miltea::worldcheck
