@@ -5,6 +5,10 @@
 #
 #   tools/deps/install_packages.sh PACKAGE...
 set -euo pipefail
+# Elsewhere: say what to install, by that system's names.
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  exec "$(dirname "$0")/without_apt.sh" "$@"
+fi
 missing=()
 for p in "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
