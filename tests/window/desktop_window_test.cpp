@@ -292,6 +292,33 @@ TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAny
   EXPECT_EQ(status, 0) << Read(home.path() + "/game.log");
 }
 
+// The game as its Debian packages install it (tools/release/check_package.sh
+// installs them, points MILTEA_INSTALLED_GAME at /usr/games/miltea and
+// removes them again): it finds its data in /usr/share/games/miltea and the
+// system's fonts, and plays the playthrough's keys in its window from a
+// folder that holds nothing of the game.
+TEST(DesktopTest, TheGameTheDebianPackagesInstalledPlays) {
+  const char* installed = std::getenv("MILTEA_INSTALLED_GAME");
+  if (installed == nullptr || *installed == '\0') GTEST_SKIP() << "no installed package (MILTEA_INSTALLED_GAME)";
+  const std::string game = installed;
+  const fs::path usr = fs::path(game).parent_path().parent_path();
+  for (const char* file :
+       {"share/games/miltea/map.mpr", "share/games/miltea/kaiwa_en.ptx", "share/games/miltea/music_d.ogg",
+        "share/applications/io.github.miltea.miltea.desktop", "share/metainfo/io.github.miltea.miltea.metainfo.xml",
+        "share/icons/hicolor/256x256/apps/io.github.miltea.miltea.png", "share/man/man6/miltea.6.gz"}) {
+    EXPECT_TRUE(fs::is_regular_file(usr / file)) << usr / file;
+  }
+  ScratchHome home;
+  EXPECT_EQ(Shell(game + " --version | grep -qx 'miltea [0-9.]*'"), 0);
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
+  const std::string err = home.path() + "/err";
+  const int status = RunInWindow("cd " + home.path() + " && " + home.Env() + game + " --lang en --play " +
+                                     MILTEA_SOURCE_DIR "/tests/playthrough/full.keys 2>" + err,
+                                 4, home.path() + "/game.log");
+  EXPECT_EQ(status, 0) << Read(home.path() + "/game.log") << Read(err);
+  EXPECT_EQ(Read(err), "") << "no missing data, font or tune";
+}
+
 // A Japanese player's desktop: fontconfig then names every face by its
 // Japanese family first ("IPA Pゴシック"), and finds it whether the machine
 // has the locale's definition or not. Every program that draws the game's

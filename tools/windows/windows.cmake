@@ -95,9 +95,11 @@ add_custom_command(OUTPUT ${MILTEA_WINDOWS_ZIP}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/LICENSES ${MILTEA_WINDOWS_STAGE}/LICENSES
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${MILTEA_WINDOWS_DEPS}/licenses
           ${MILTEA_WINDOWS_STAGE}/LICENSES/libraries
-  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/package
-          ${CMAKE_COMMAND} -E tar cf ${MILTEA_WINDOWS_ZIP} --format=zip ${MILTEA_WINDOWS_ZIP_NAME}
-  DEPENDS miltea ${MILTEA_GAME_DATA} ${MILTEA_WINDOWS_FONTS} ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt
+  # In a fixed order with fixed times (SOURCE_DATE_EPOCH): the release's zip
+  # is the same to the byte wherever it is built.
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/release/same_zip.py ${MILTEA_WINDOWS_ZIP}
+          ${MILTEA_WINDOWS_STAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/release/same_zip.py miltea ${MILTEA_GAME_DATA} ${MILTEA_WINDOWS_FONTS} ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt
   COMMENT "Packing ${MILTEA_WINDOWS_ZIP_NAME}.zip"
   VERBATIM)
 add_custom_target(windows-zip ALL DEPENDS ${MILTEA_WINDOWS_ZIP})
