@@ -77,7 +77,9 @@ foreach(program miltea miltea-sim)
     OBJECT_DEPENDS "${MILTEA_WINDOWS_ICON};${MILTEA_WINDOWS_MANIFEST}")
   add_dependencies(${program} miltea_windows_icon miltea_windows_fonts)
 endforeach()
-target_link_options(miltea PRIVATE -mwindows)
+# No link time in the program's header: the release's miltea.exe is the same
+# to the byte whenever and wherever it is linked.
+target_link_options(miltea PRIVATE -mwindows -Wl,--no-insert-timestamp)
 
 # The zip a player unpacks and starts: the game (stripped), its data, its
 # fonts with their licence, the licences and a README; no DLL (all linked in).
