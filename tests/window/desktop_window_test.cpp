@@ -249,29 +249,40 @@ TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAny
   EXPECT_LT(fs::file_size(prefix + "/bin/miltea"), 3u << 20);
 #endif
   EXPECT_EQ(Shell("grep -q miltea-sim " + prefix + "/share/man/man6/miltea.6"), 1) << "the man page names what is installed";
-  EXPECT_NE(Read(prefix + "/share/metainfo/io.github.miltea.Miltea.metainfo.xml").find("MIT AND CC-BY-4.0"),
+  EXPECT_NE(Read(prefix + "/share/metainfo/io.github.miltea.miltea.metainfo.xml").find("MIT AND CC-BY-4.0"),
             std::string::npos);
   for (const char* file :
        {"bin/miltea", "share/miltea/map.mpr", "share/miltea/kaiwa.ptx", "share/miltea/oto1.wav",
         "share/miltea/oto6.wav", "share/miltea/music_a.mid", "share/miltea/music_d.mid",
-        "share/applications/miltea.desktop", "share/metainfo/io.github.miltea.Miltea.metainfo.xml",
-        "share/icons/hicolor/48x48/apps/miltea.png", "share/icons/hicolor/256x256/apps/miltea.png",
+        "share/applications/io.github.miltea.miltea.desktop", "share/metainfo/io.github.miltea.miltea.metainfo.xml",
+        "share/icons/hicolor/48x48/apps/io.github.miltea.miltea.png",
+        "share/icons/hicolor/256x256/apps/io.github.miltea.miltea.png",
         "share/man/man6/miltea.6", "share/doc/miltea/COPYING", "share/doc/miltea/LICENSES/MIT.txt",
         "share/doc/miltea/LICENSES/CC-BY-4.0.txt", "share/doc/miltea/LICENSES/GPL-2.0-only.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
   }
   EXPECT_FALSE(fs::exists(prefix + "/share/miltea/wbn0.usr")) << "no save of the build folder is installed";
-  EXPECT_EQ(Shell(prefix + "/bin/miltea --version | grep -qx 'miltea [0-9.]*'"), 0);
-  EXPECT_NE(Read(prefix + "/share/metainfo/io.github.miltea.Miltea.metainfo.xml").find("release version=\"0"),
+  // One version: the program's, the newest release of the metainfo, the man page's.
+  const std::string metainfo = Read(prefix + "/share/metainfo/io.github.miltea.miltea.metainfo.xml");
+  std::smatch newest;
+  ASSERT_TRUE(std::regex_search(metainfo, newest, std::regex("<release version=\"([0-9.]+)\" date=\"[0-9-]+\">")));
+  EXPECT_EQ(Shell(prefix + "/bin/miltea --version | grep -qx 'miltea " + std::string(newest[1]) + "'"), 0) << newest[1];
+  EXPECT_NE(Read(prefix + "/share/man/man6/miltea.6").find("\"miltea " + std::string(newest[1]) + "\""),
+            std::string::npos);
+  // The desktop entry, its icon and the metainfo go by one id.
+  EXPECT_NE(Read(prefix + "/share/applications/io.github.miltea.miltea.desktop").find("\nIcon=io.github.miltea.miltea\n"),
             std::string::npos);
 
   if (Shell("command -v desktop-file-validate >/dev/null && command -v appstreamcli >/dev/null") != 0) {
     ADD_FAILURE() << "desktop-file-validate or appstreamcli is missing (./run installs them)";
   } else {
-    EXPECT_EQ(Shell("desktop-file-validate " + prefix + "/share/applications/miltea.desktop"), 0);
-    EXPECT_EQ(Shell("appstreamcli validate --no-net " + prefix +
-                    "/share/metainfo/io.github.miltea.Miltea.metainfo.xml >/dev/null"),
+    EXPECT_EQ(Shell("desktop-file-validate " + prefix + "/share/applications/io.github.miltea.miltea.desktop"), 0);
+    // Pedantic, and not even a hint left.
+    const std::string said = home.path() + "/appstream.txt";
+    EXPECT_EQ(Shell("appstreamcli validate --pedantic --no-net " + prefix +
+                    "/share/metainfo/io.github.miltea.miltea.metainfo.xml >" + said + " 2>&1"),
               0);
+    EXPECT_EQ(Read(said), "\u2714 Validation was successful.\n");
   }
 
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
@@ -279,6 +290,33 @@ TEST(DesktopTest, TheInstalledGameHasItsFilesPassesTheValidatorsAndStartsFromAny
   int status = RunInWindow("cd " + home.path() + " && " + home.Env() + prefix + "/bin/miltea", 1,
                            home.path() + "/game.log");
   EXPECT_EQ(status, 0) << Read(home.path() + "/game.log");
+}
+
+// The game as its Debian packages install it (tools/release/check_package.sh
+// installs them, points MILTEA_INSTALLED_GAME at /usr/games/miltea and
+// removes them again): it finds its data in /usr/share/games/miltea and the
+// system's fonts, and plays the playthrough's keys in its window from a
+// folder that holds nothing of the game.
+TEST(DesktopTest, TheGameTheDebianPackagesInstalledPlays) {
+  const char* installed = std::getenv("MILTEA_INSTALLED_GAME");
+  if (installed == nullptr || *installed == '\0') GTEST_SKIP() << "no installed package (MILTEA_INSTALLED_GAME)";
+  const std::string game = installed;
+  const fs::path usr = fs::path(game).parent_path().parent_path();
+  for (const char* file :
+       {"share/games/miltea/map.mpr", "share/games/miltea/kaiwa_en.ptx", "share/games/miltea/music_d.ogg",
+        "share/applications/io.github.miltea.miltea.desktop", "share/metainfo/io.github.miltea.miltea.metainfo.xml",
+        "share/icons/hicolor/256x256/apps/io.github.miltea.miltea.png", "share/man/man6/miltea.6.gz"}) {
+    EXPECT_TRUE(fs::is_regular_file(usr / file)) << usr / file;
+  }
+  ScratchHome home;
+  EXPECT_EQ(Shell(game + " --version | grep -qx 'miltea [0-9.]*'"), 0);
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
+  const std::string err = home.path() + "/err";
+  const int status = RunInWindow("cd " + home.path() + " && " + home.Env() + game + " --lang en --play " +
+                                     MILTEA_SOURCE_DIR "/tests/playthrough/full.keys 2>" + err,
+                                 4, home.path() + "/game.log");
+  EXPECT_EQ(status, 0) << Read(home.path() + "/game.log") << Read(err);
+  EXPECT_EQ(Read(err), "") << "no missing data, font or tune";
 }
 
 // A Japanese player's desktop: fontconfig then names every face by its

@@ -61,6 +61,12 @@ add_custom_command(OUTPUT ${MILTEA_PAGE_STAMP}
   COMMAND ${CMAKE_COMMAND} -E touch ${MILTEA_PAGE_STAMP}
   DEPENDS ${MILTEA_WEB_FONTS} ${MILTEA_AUDIO_OUTPUTS} ${MILTEA_DATA_DIR}/map.mpr ${MILTEA_DATA_DIR}/kaiwa.ptx)
 set_property(TARGET miltea-page APPEND PROPERTY LINK_DEPENDS ${MILTEA_PAGE_STAMP})
+# The data package's id from what it holds, so the page is the same to the
+# byte wherever it is built.
+add_custom_command(TARGET miltea-page POST_BUILD
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/data_package_id.py ${MILTEA_PAGE_DIR}/miltea.js
+          ${MILTEA_PAGE_DIR}/miltea.data
+  VERBATIM)
 # The licences of everything the page holds travel with it, with a credits
 # page that names them: the game's (COPYING, LICENSES/), the fonts' (the IPA
 # Font License, as Debian ships it), the soundfont's for the tunes' recordings

@@ -77,7 +77,9 @@ foreach(program miltea miltea-sim)
     OBJECT_DEPENDS "${MILTEA_WINDOWS_ICON};${MILTEA_WINDOWS_MANIFEST}")
   add_dependencies(${program} miltea_windows_icon miltea_windows_fonts)
 endforeach()
-target_link_options(miltea PRIVATE -mwindows)
+# No link time in the program's header: the release's miltea.exe is the same
+# to the byte whenever and wherever it is linked.
+target_link_options(miltea PRIVATE -mwindows -Wl,--no-insert-timestamp)
 
 # The zip a player unpacks and starts: the game (stripped), its data, its
 # fonts with their licence, the licences and a README; no DLL (all linked in).
@@ -95,9 +97,11 @@ add_custom_command(OUTPUT ${MILTEA_WINDOWS_ZIP}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/LICENSES ${MILTEA_WINDOWS_STAGE}/LICENSES
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${MILTEA_WINDOWS_DEPS}/licenses
           ${MILTEA_WINDOWS_STAGE}/LICENSES/libraries
-  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/package
-          ${CMAKE_COMMAND} -E tar cf ${MILTEA_WINDOWS_ZIP} --format=zip ${MILTEA_WINDOWS_ZIP_NAME}
-  DEPENDS miltea ${MILTEA_GAME_DATA} ${MILTEA_WINDOWS_FONTS} ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt
+  # In a fixed order with fixed times (SOURCE_DATE_EPOCH): the release's zip
+  # is the same to the byte wherever it is built.
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/release/same_zip.py ${MILTEA_WINDOWS_ZIP}
+          ${MILTEA_WINDOWS_STAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/release/same_zip.py miltea ${MILTEA_GAME_DATA} ${MILTEA_WINDOWS_FONTS} ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt
   COMMENT "Packing ${MILTEA_WINDOWS_ZIP_NAME}.zip"
   VERBATIM)
 add_custom_target(windows-zip ALL DEPENDS ${MILTEA_WINDOWS_ZIP})
