@@ -94,7 +94,8 @@ class TheList(unittest.TestCase):
         lists = re.findall(r"^(.*)packages\+?=\(([^)]*)\)", run, re.M)
         asked = set()
         for condition, names in lists:
-            if "= web" not in condition:
+            # The browser's and the release's build from Debian's sources: Debian only.
+            if "= web" not in condition and "= release" not in condition:
                 asked.update(names.split())
         self.assertIn("libsdl2-mixer-dev", asked)
         known = {row[0] for row in table_rows()}
