@@ -6,6 +6,7 @@
 #include "hero/play_steps.h"
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "story/pickup_notice.h"
 
 namespace miltea {
 
@@ -72,8 +73,9 @@ void Game::PlayTick() {
 
   hero::SwingSwordAndFlyShots(*this);
 
+  std::int32_t picked = kinds::kEmpty;  // the first item picked up this tick
   for (int i = 0; i < kCreatureSlots; ++i) {
-    hero::PickUp(*this, i);
+    if (const std::int32_t kind = hero::PickUp(*this, i); picked == kinds::kEmpty) picked = kind;
     hero::TestHits(*this, i);
   }
   if (HurtTimer > 0) HurtTimer -= 1;
@@ -87,6 +89,11 @@ void Game::PlayTick() {
   hero::TestStoryCell(*this, hero_col, hero_row, hero_straddles_columns);
 
   TestPauseKey(*this);
+
+  // The pick-up notices assist, once the tick is over and only in play: a
+  // game over, a story scene or the pause that came in this tick goes first.
+  if (PlayerAssists.pickup_notices && picked != kinds::kEmpty && GameMode == gmPlay)
+    story::ShowPickUpNotice(*this, picked);
 }
 
 }  // namespace miltea
