@@ -2,6 +2,7 @@
 // turn, the sword swings, hits and pick-ups are settled, the frame is drawn and
 // shown, and then death, story triggers and the pause key are looked at.
 // Crossing an edge, a doorway and a talk end the tick at once.
+#include "creatures/bosses/boss_health_bar.h"
 #include "creatures/kinds.h"
 #include "hero/play_steps.h"
 #include "gfx/colors.h"
@@ -82,6 +83,7 @@ void Game::PlayTick() {
 
   hero::DrawHero(*this);
   DrawHitPointBar();
+  if (PlayerAssists.boss_health) bosses::DrawBossHealthBar(*this);
   PresentFrame();
 
   if (HeroHP == 0) GameOver();
