@@ -85,7 +85,8 @@ bool LadderAt(const Game& g, int col) {
 // the game's Up does nothing. With the assist on, a column he overlaps by at
 // least half that `fits` takes him: he is set on it, and Up then goes on as
 // if he had stood there. At exactly half of each, the column he faces comes
-// first. He only leaves cells he was already in, so no wall can be crossed.
+// first. He only leaves cells he was already in, so no wall can be crossed
+// (see doc/FIDELITY.md).
 bool StepOntoColumn(Game& g, bool (*fits)(const Game&, int)) {
   if (g.ScratchA == 0 || !g.PlayerAssists.forgiving_doorways) return false;
   const int overlap_right = g.HeroX % 32;  // 8, 16 or 24 pixels into column Step + 1

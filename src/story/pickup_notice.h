@@ -1,7 +1,7 @@
 // The pick-up notices assist: a key, the bell, the herb or bread picked up
 // gives the line the swords' hand-over gives ("かぎを手に入れた。"), over the
 // frame just shown, dismissed like it; the press that dismisses it goes back
-// to play.
+// to play (see doc/FIDELITY.md).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The boss health assist: during a boss fight, a bar of the boss's hit
 // points left in the status strip, below the key slots, where the game
-// draws nothing. The witches share one bar, the pair's hit points together.
+// draws nothing. The witches share one bar, the pair's hit points together
+// (see doc/FIDELITY.md).
 #pragma once
 
 #include "shell/game.h"
