@@ -70,9 +70,10 @@ void FrameStep::Note(const std::string& text) {
   note_until_ = platform_.NowMs() + kNoteMs;
 }
 
-// Tab held runs the ticks four times as fast.
+// The game speed assist spaces the ticks out; Tab held runs them four times
+// as fast as that.
 int FrameStep::Interval() const {
-  const int ms = game_.Form1.Timer1.Interval;
+  const int ms = PacedInterval(game_.Form1.Timer1.Interval, settings_.assists.game_speed);
   return platform_.FastForwardHeld() ? std::max(1, ms / 4) : ms;
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "app/assist_names.h"
 #include "app/data_folder.h"
 #include "app/frame_step.h"
 #include "app/game_icon.h"
@@ -161,7 +162,12 @@ int RunGameWindow(const GameOptions& given) {
     platform.ErrorBox(e.what());
     return 1;
   }
+  // The player's assists; a replay plays with those it was recorded with.
+  // The pace of the ticks stays the player's: no tick sees it.
+  game->PlayerAssists = script ? AssistsNamed(script->assists) : settings.assists;
+  game->PlayerAssists.game_speed = settings.assists.game_speed;
   recorder.Seed(platform.SeedUsed());
+  recorder.AssistsInForce(game->PlayerAssists);
   platform.ShowWindow();
   // The pads are first read at the splash's end, three seconds on: looking
   // for them (udev, and SDL's table of known pads) waits until the window shows.

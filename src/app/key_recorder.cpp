@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/assist_names.h"
 #include "platform/shared/excerpt.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
@@ -143,6 +144,10 @@ bool KeyRecorder::Open(const std::string& path, std::string* why) {
 }
 
 void KeyRecorder::Seed(std::uint64_t seed) { Add("seed " + std::to_string(seed) + "\n"); }
+
+void KeyRecorder::AssistsInForce(const Assists& assists) {
+  for (const std::string& name : AssistNames(assists)) Add("assist " + name + "\n");
+}
 
 void KeyRecorder::Add(const std::string& text) {
   if (!out_.Open() || failed_) return;

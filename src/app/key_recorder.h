@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/shared/key_script.h"
+#include "shell/assists.h"
 
 namespace miltea {
 
@@ -50,6 +51,9 @@ class KeyRecorder {
   bool IsOpen() const { return out_.Open(); }
   // The seed line: before the first tick.
   void Seed(std::uint64_t seed);
+  // A line per assist switched on, beside the seed line: a replay plays
+  // with the same switches.
+  void AssistsInForce(const Assists& assists);
   // The keys the tick about to run sees: a line when they differ from the last.
   void Tick(std::int64_t tick, const HeldKeys& keys);
   // The closing comment, flushed to the disk. False when the file could not

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assist_names.h"
 #include "app/frame_step.h"
 #include "app/settings.h"
 #include "app/trace.h"
@@ -193,6 +194,8 @@ int Start(int argc, char** argv) {
     page_fatal(e.what());
     return 1;
   }
+  // A replay plays with the assists its key file names, the player with theirs.
+  page->game->PlayerAssists = replay ? AssistsNamed(page->script->assists) : settings.assists;
   platform.TakeSoundLog();  // the players opening at start-up belong to no tick
   page->loop = std::make_unique<FrameStep>(*page->game, platform, settings, player);
   if (!may_write_settings) page->loop->LeaveSettingsFileAlone();

@@ -57,6 +57,14 @@ bool ReadBinding(const std::string& name, const std::string& value, KeyBindings*
   return false;
 }
 
+// The game speed assist: the pace in per cent, one of the three offered.
+bool ReadGameSpeed(const std::string& text, int* out) {
+  int v = 0;
+  if (!ReadInt(text, 1, 100, &v) || (v != 100 && v != 80 && v != 60)) return false;
+  *out = v;
+  return true;
+}
+
 bool ReadScaling(const std::string& text, bool* whole_scales_only) {
   if (text != "sharp" && text != "whole") return false;
   *whole_scales_only = text == "whole";
@@ -74,6 +82,10 @@ std::vector<std::pair<std::string, std::string>> SettingLines(const Settings& s)
       {"soundfont", s.soundfont},
       {"pause_on_focus_loss", YesNo(s.pause_on_focus_loss)},
       {"language", s.language ? LanguageCode(*s.language) : ""},
+      {"assist_forgiving_doorways", YesNo(s.assists.forgiving_doorways)},
+      {"assist_pickup_notices", YesNo(s.assists.pickup_notices)},
+      {"assist_boss_health", YesNo(s.assists.boss_health)},
+      {"game_speed", std::to_string(s.assists.game_speed)},
   };
   for (GameKey key : kGameKeys) lines.emplace_back(SettingName(key), KeyNamesText(s.bindings.keys[static_cast<int>(key)]));
   for (int role = 0; role < kPadRoleCount; ++role)
@@ -127,6 +139,10 @@ Settings ParseSettings(const std::string& text, std::vector<std::string>* proble
     else if (name == "soundfont") s.soundfont = value;
     else if (name == "pause_on_focus_loss") ok = ReadYesNo(value, &s.pause_on_focus_loss);
     else if (name == "language") ok = ReadLanguage(value, &s.language);
+    else if (name == "assist_forgiving_doorways") ok = ReadYesNo(value, &s.assists.forgiving_doorways);
+    else if (name == "assist_pickup_notices") ok = ReadYesNo(value, &s.assists.pickup_notices);
+    else if (name == "assist_boss_health") ok = ReadYesNo(value, &s.assists.boss_health);
+    else if (name == "game_speed") ok = ReadGameSpeed(value, &s.assists.game_speed);
     else if (ReadBinding(name, value, &s.bindings, &ok, &why)) {
       if (!ok) {
         problem(name + ": " + why + "; it stays as it was");
@@ -172,6 +188,19 @@ std::string FormatSettings(const Settings& s) {
          "# The game's language: ja (日本語) or en (English); empty for the\n"
          "# desktop's (Japanese for a Japanese locale, English otherwise).\n"
          "language =" << (s.language ? std::string(" ") + LanguageCode(*s.language) : "") << "\n"
+         "\n"
+         "# Assists: changes to play for a younger or a first-time player. With\n"
+         "# all of them off (no, and game_speed 100) the game is the original.\n"
+         "# Up on a doorway or a ladder the hero overlaps by at least half takes\n"
+         "# him onto it, where the original answers only on its exact column.\n"
+         "assist_forgiving_doorways = " << YesNo(s.assists.forgiving_doorways) << "\n"
+         "# Keys, the bell, the herb and bread picked up each give a short line,\n"
+         "# as the swords do.\n"
+         "assist_pickup_notices = " << YesNo(s.assists.pickup_notices) << "\n"
+         "# A bar of the boss's hit points in the status strip during a boss fight.\n"
+         "assist_boss_health = " << YesNo(s.assists.boss_health) << "\n"
+         "# The pace of the game in percent: 100, 80 or 60 (the same game, slower).\n"
+         "game_speed = " << s.assists.game_speed << "\n"
          "\n"
          "# The keys, one or more each: letters and digits (the keys so labelled in\n"
          "# your layout), Left Right Up Down Space Return Backspace LShift RShift\n"

@@ -1,5 +1,6 @@
 // miltea-sim: the game without a window or sound, driven by a key file, one
 // main-timer tick after another with no waiting. See doc/BUILDING.md for the options.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assist_names.h"
 #include "app/sim_help.h"
 #include "app/simulator.h"
 #include "app/png_writer.h"
@@ -25,6 +27,7 @@ struct Options {
   std::int64_t frame_every = 0;
   std::set<std::int64_t> frame_at;
   miltea::Language language = miltea::Language::kJapanese;
+  std::vector<std::string> assists;  // --assist, over the key file's
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -76,6 +79,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (!language) Usage("--lang needs one of " + miltea::LanguageCodes() + ", not " + miltea::Quoted(code, 64));
       o.language = *language;
     }
+    else if (arg == "--assist") {
+      std::string name = value();
+      miltea::Assists known;
+      if (!miltea::SwitchOnAssist(name, &known))
+        Usage("--assist needs one of " + miltea::AssistNameList() + ", not " + miltea::Quoted(name, 64));
+      o.assists.push_back(name);
+    }
     else Usage("unknown option " + miltea::Quoted(arg, 64));
   }
   if (o.ticks < 0) Usage("--ticks N is required");
@@ -109,6 +119,9 @@ int main(int argc, char** argv) {
       Usage(e.what());
     }
   }
+  // An assist asked for is in force with those the key file names.
+  for (const std::string& name : options.assists)
+    if (std::find(keys.assists.begin(), keys.assists.end(), name) == keys.assists.end()) keys.assists.push_back(name);
   // The data files are read from the data folder; the saves are kept there
   // too unless --saves names another folder, and never anywhere else: a
   // simulator run never sees the player's own saves.

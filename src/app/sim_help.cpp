@@ -25,13 +25,20 @@ Options:
   --lang ja|en       the game's language: its words and its message file
                      (kaiwa.ptx or kaiwa_en.ptx); Japanese without it,
                      whatever the locale
+  --assist NAME      play with an assist switched on (again for another):
+                     forgiving_doorways (Up on a doorway or ladder the hero
+                     half overlaps takes him onto it), pickup_notices (a line
+                     for each key, the bell, the herb and bread picked up),
+                     boss_health (a bar of the boss's hit points in the
+                     status strip); with those the key file names. Without
+                     any, the original game
   --help             show this help and exit
 
 Key file: lines "TICK KEYS": from that tick on those keys are held. KEYS is
 "-" for none or names joined by "+": LEFT RIGHT UP DOWN Z X SPACE, and J0..J9
 for the joystick's inputs (J0 up, J1 down, J2 left, J3 right, J4..J9 buttons
-1..6). Ticks increase, from 1 to 2147483647. "seed N" may come before the first tick line; "#"
-starts a comment. miltea --record FILE writes such a file from a session in
+1..6). Ticks increase, from 1 to 2147483647. "seed N" and "assist NAME" (one
+line per assist) may come before the first tick line; "#" starts a comment. miltea --record FILE writes such a file from a session in
 the window.
 
 Trace: one line per tick, the state after the tick ran:

@@ -1,5 +1,6 @@
 #include "app/simulator.h"
 
+#include "app/assist_names.h"
 #include "app/trace.h"
 
 namespace miltea {
@@ -8,6 +9,7 @@ Simulator::Simulator(KeyScript keys, std::uint64_t seed, GameFolders folders, La
     : platform_(std::move(keys), seed) {
   game_ = std::make_unique<Game>(platform_, std::move(folders), language);
   game_->Start();
+  game_->PlayerAssists = AssistsNamed(platform_.keys().assists);
   platform_.TakeSoundLog();  // the players opening at start-up belong to no tick
 }
 

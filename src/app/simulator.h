@@ -18,7 +18,7 @@ class Simulator {
   // keeps the saves in folders.saves (the data folder when ""). Throws
   // StartupError like the game does when a data file is missing or damaged.
   // The language is Japanese unless asked: a trace never depends on the
-  // machine's locale.
+  // machine's locale. The assists are those the key file names.
   Simulator(KeyScript keys, std::uint64_t seed, GameFolders folders = {},
             Language language = Language::kJapanese);
 

@@ -1,6 +1,8 @@
 // How the hero moves through the tiles: one direction key a tick, then gravity,
 // water and the jump. There is no velocity: every move is 8 or 16 pixels, and
 // a move into a wall is simply taken back in the same tick.
+#include <utility>
+
 #include "creatures/kinds.h"
 #include "hero/play_steps.h"
 
@@ -73,9 +75,38 @@ int CharacterBeside(const Game& g) {
   return -1;
 }
 
+bool DoorwayAt(const Game& g, int col) { return TileAt(g, col, g.Cursor) == kDoorway; }
+bool LadderAt(const Game& g, int col) {
+  return Ladder(g, col, g.Cursor) || (g.ScratchB == 1 && Ladder(g, col, g.Cursor + 1));
+}
+
+// The forgiving doorways assist: walking goes 8 pixels a tick, so a hero
+// reaching a doorway or a ladder mostly stops straddling its column, where
+// the game's Up does nothing. With the assist on, a column he overlaps by at
+// least half that `fits` takes him: he is set on it, and Up then goes on as
+// if he had stood there. At exactly half of each, the column he faces comes
+// first. He only leaves cells he was already in, so no wall can be crossed
+// (see doc/FIDELITY.md).
+bool StepOntoColumn(Game& g, bool (*fits)(const Game&, int)) {
+  if (g.ScratchA == 0 || !g.PlayerAssists.forgiving_doorways) return false;
+  const int overlap_right = g.HeroX % 32;  // 8, 16 or 24 pixels into column Step + 1
+  int candidates[2] = {-1, -1};
+  if (overlap_right <= 16) candidates[0] = g.Step;
+  if (overlap_right >= 16) candidates[1] = g.Step + 1;
+  if (g.Facing == 0) std::swap(candidates[0], candidates[1]);
+  for (int col : candidates) {
+    if (col < 0 || !fits(g, col)) continue;
+    g.HeroX = col * 32;
+    TakeHeroSnapshot(g);
+    return true;
+  }
+  return false;
+}
+
 // Up: a doorway first, then a character to talk to, then a ladder.
 bool PressUp(Game& g) {
-  if (g.ScratchA == 0 && TileAt(g, g.Step, g.Cursor) == kDoorway) {
+  StepOntoColumn(g, DoorwayAt);
+  if (g.ScratchA == 0 && DoorwayAt(g, g.Step)) {
     g.ChangeRoom();
     return true;
   }
@@ -85,8 +116,9 @@ bool PressUp(Game& g) {
     g.TouchCreature();
     return true;
   }
+  StepOntoColumn(g, LadderAt);
   if (g.ScratchA != 0) return false;
-  if (!Ladder(g, g.Step, g.Cursor) && !(g.ScratchB == 1 && Ladder(g, g.Step, g.Cursor + 1))) return false;
+  if (!LadderAt(g, g.Step)) return false;
   g.HeroY -= 8;
   g.Facing = 2;
   FlipWalkFrame(g);

@@ -43,10 +43,12 @@ void MarkCollected(Game& g, const CreatureSlot& item) {
 
 }  // namespace
 
-void PickUp(Game& g, int slot) {
+std::int32_t PickUp(Game& g, int slot) {
   CreatureSlot& item = g.Creatures[slot];
-  if (!(g.HeroX - 24 < item.X && item.X < g.HeroX + 24 && g.HeroY - 24 < item.Y && item.Y < g.HeroY + 24)) return;
-  if (!kinds::IsItem(item.Kind)) return;
+  if (!(g.HeroX - 24 < item.X && item.X < g.HeroX + 24 && g.HeroY - 24 < item.Y && item.Y < g.HeroY + 24))
+    return kinds::kEmpty;
+  if (!kinds::IsItem(item.Kind)) return kinds::kEmpty;
+  const std::int32_t picked = item.Kind;
   StopEffects(g);
   g.Form1.oto4->Play();
   switch (item.Kind) {
@@ -75,6 +77,7 @@ void PickUp(Game& g, int slot) {
   const bool registered = item.Kind != kinds::kBread;  // bread is dropped by creatures, not placed by the map
   item.Kind = kinds::kEmpty;
   if (registered) MarkCollected(g, item);
+  return picked;
 }
 
 void SpendKeyOnDoor(Game& g) {

@@ -42,8 +42,9 @@ void SwingSwordAndFlyShots(Game& g);
 // creature in this slot.
 void TestHits(Game& g, int slot);
 
-// Keys, the bell, the herb and bread collected by touching.
-void PickUp(Game& g, int slot);
+// Keys, the bell, the herb and bread collected by touching: the kind of
+// the item picked up from the slot, or kinds::kEmpty.
+std::int32_t PickUp(Game& g, int slot);
 // The highest key slot holding a key is spent on the door the hero walked into.
 void SpendKeyOnDoor(Game& g);
 

@@ -2,10 +2,12 @@
 // turn, the sword swings, hits and pick-ups are settled, the frame is drawn and
 // shown, and then death, story triggers and the pause key are looked at.
 // Crossing an edge, a doorway and a talk end the tick at once.
+#include "creatures/bosses/boss_health_bar.h"
 #include "creatures/kinds.h"
 #include "hero/play_steps.h"
 #include "gfx/colors.h"
 #include "gfx/shift_jis.h"
+#include "story/pickup_notice.h"
 
 namespace miltea {
 
@@ -72,14 +74,16 @@ void Game::PlayTick() {
 
   hero::SwingSwordAndFlyShots(*this);
 
+  std::int32_t picked = kinds::kEmpty;  // the first item picked up this tick
   for (int i = 0; i < kCreatureSlots; ++i) {
-    hero::PickUp(*this, i);
+    if (const std::int32_t kind = hero::PickUp(*this, i); picked == kinds::kEmpty) picked = kind;
     hero::TestHits(*this, i);
   }
   if (HurtTimer > 0) HurtTimer -= 1;
 
   hero::DrawHero(*this);
   DrawHitPointBar();
+  if (PlayerAssists.boss_health) bosses::DrawBossHealthBar(*this);
   PresentFrame();
 
   if (HeroHP == 0) GameOver();
@@ -87,6 +91,11 @@ void Game::PlayTick() {
   hero::TestStoryCell(*this, hero_col, hero_row, hero_straddles_columns);
 
   TestPauseKey(*this);
+
+  // The pick-up notices assist, once the tick is over and only in play: a
+  // game over, a story scene or the pause that came in this tick goes first.
+  if (PlayerAssists.pickup_notices && picked != kinds::kEmpty && GameMode == gmPlay)
+    story::ShowPickUpNotice(*this, picked);
 }
 
 }  // namespace miltea

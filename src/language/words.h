@@ -52,6 +52,9 @@ struct Words {
   // before, the item's name, after.
   const char* item_get_before;
   const char* item_get_after;
+  // The names the pick-up notices assist puts into that line: the key, the
+  // bell, the herb, the bread.
+  const char* pickup_names[4];
 
   // Over the status strip in size 24: "PAUSE" at (204,330), the game over at
   // (154,330); the ending's last words at (80,340) and its credit at

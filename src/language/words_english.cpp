@@ -23,6 +23,7 @@ const Words kEnglishWords = {
     .sword_strip_texts = {"Earth Sword", "Fire Sword    ", "Light Sword  "},
     .item_get_before = "You got the ",
     .item_get_after = "!",
+    .pickup_names = {"key", "shrine's bell", "rainbow herb", "bread"},
     .pause = "PAUSE",
     .game_over = "GAME OVER",
     .the_end = "THE END",

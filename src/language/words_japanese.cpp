@@ -22,6 +22,7 @@ const Words kJapaneseWords = {
     .sword_strip_texts = {"大地の剣", "炎の剣   ", "光の剣   "},
     .item_get_before = "",
     .item_get_after = "を手に入れた。",
+    .pickup_names = {"かぎ", "ほこらの鈴", "にじいろ草", "パン"},
     .pause = "PAUSE",
     .game_over = "GAMEOVER",
     .the_end = "THE END",

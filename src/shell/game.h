@@ -19,6 +19,7 @@
 #include "pictures/sheet_cell.h"
 #include "platform/media_player.h"
 #include "platform/platform.h"
+#include "shell/assists.h"
 #include "shell/rng.h"
 #include "world/world_layer.h"
 
@@ -237,6 +238,11 @@ class Game {
   std::array<std::uint8_t, 6> Items{};
   std::array<std::uint8_t, kSpecialTiles> SpecialState{};
   std::array<SpecialTile, kSpecialTiles> SpecialTiles{};
+
+  // The assists the player chose, set by the program that runs the game
+  // before the first tick and not changed after it (a recording names them
+  // once, at its start). All off is the original game.
+  Assists PlayerAssists;
 
  private:
   void SwordHandOver(std::int32_t sword, std::int32_t stage, const SheetCell& icon);

@@ -54,10 +54,13 @@ void EachStateField(G& g, Visit& v) {
 // players (the trace hashes the screen and logs the players' commands), the
 // random generator (its draws show in what they decide), data read at start
 // (the map's layers, whose few changed cells show in the room drawn, the
-// messages, the registry of doors and items) and two values that live only
-// inside one step (the file handle, the line being read).
-inline constexpr std::array<std::string_view, 9> kStateLeftOut = {
-    "Form1", "Form2", "Rng", "TileLayer", "SpawnLayer", "Messages", "SpecialTiles", "FileHandle", "LineBuffer"};
+// messages, the registry of doors and items), two values that live only
+// inside one step (the file handle, the line being read) and the assists,
+// which a key file names once at its start and the trace of the original
+// game must not carry.
+inline constexpr std::array<std::string_view, 10> kStateLeftOut = {
+    "Form1",        "Form2",      "Rng",        "TileLayer", "SpawnLayer", "Messages",
+    "SpecialTiles", "FileHandle", "LineBuffer", "PlayerAssists"};
 
 // The columns of a creature slot and of a hero shot, in the trace's order.
 template <typename Slot>

@@ -235,6 +235,7 @@ TEST(SettingsTest, WrittenTextReadsBackTheSame) {
   s.bindings.keys[static_cast<int>(GameKey::kLeft)] = {"A", "Left", "Keypad4"};
   s.bindings.pad[static_cast<int>(PadRole::kJump)] = {PadButton::kEast};
   s.bindings.pad[static_cast<int>(PadRole::kSword)] = {};
+  s.assists = {.forgiving_doorways = true, .pickup_notices = true, .boss_health = true, .game_speed = 60};
   std::vector<std::string> problems;
   EXPECT_EQ(ParseSettings(FormatSettings(s), &problems), s);
   EXPECT_TRUE(problems.empty());
@@ -263,6 +264,37 @@ TEST(SettingsTest, ADamagedLineCostsOnlyThatLine) {
   ASSERT_EQ(problems.size(), 6u);
   EXPECT_EQ(problems[5], "line 9: \"klingon\" is not a value language can take; it stays as it was");
   EXPECT_EQ(problems[0].rfind("line 2: ", 0), 0u) << problems[0];
+}
+
+TEST(SettingsTest, TheAssistsAreReadByLineAndAllOffIsTheOriginal) {
+  EXPECT_TRUE(Settings{}.assists.AllOff());
+  struct Case {
+    const char* line;
+    Assists read;  // over the defaults
+    const char* problem;  // "" for none
+  } cases[] = {
+      {"assist_forgiving_doorways = yes", {.forgiving_doorways = true}, ""},
+      {"assist_pickup_notices = on", {.pickup_notices = true}, ""},
+      {"assist_boss_health = 1", {.boss_health = true}, ""},
+      {"game_speed = 80", {.game_speed = 80}, ""},
+      {"game_speed = 60", {.game_speed = 60}, ""},
+      {"game_speed = 70", {}, "line 1: \"70\" is not a value game_speed can take; it stays as it was"},
+      {"game_speed = 0", {}, "line 1: \"0\" is not a value game_speed can take; it stays as it was"},
+      {"game_speed = 150", {}, "line 1: \"150\" is not a value game_speed can take; it stays as it was"},
+      {"assist_boss_health = maybe", {},
+       "line 1: \"maybe\" is not a value assist_boss_health can take; it stays as it was"},
+      {"assist_slow_bosses = yes", {}, "line 1: unknown setting \"assist_slow_bosses\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> problems;
+    EXPECT_EQ(ParseSettings(c.line, &problems).assists, c.read) << c.line;
+    EXPECT_EQ(problems.empty() ? "" : problems[0], std::string(c.problem)) << c.line;
+  }
+  // Each line of the written file says what it does.
+  const std::string text = FormatSettings(Settings{});
+  for (const char* line : {"assist_forgiving_doorways = no\n", "assist_pickup_notices = no\n",
+                           "assist_boss_health = no\n", "game_speed = 100\n", "the game is the original"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
 TEST_F(FolderTest, SettingsSavedAreLoadedAgainAndAMissingFileIsTheDefaults) {
@@ -342,6 +374,9 @@ TEST(SettingsTest, AWriteChangesOnlyTheLinesOfTheSettingsThatChanged) {
       {"a key binding", "key_jump = Z\n",
        [](Settings& s) { s.bindings.keys[static_cast<int>(GameKey::kJump)] = {"C", "Space"}; },
        "key_jump = C Space\n"},
+      {"an assist and the game speed", "# mine\nassist_boss_health = no # for now\n",
+       [](Settings& s) { s.assists.boss_health = true, s.assists.game_speed = 80; },
+       "# mine\nassist_boss_health = yes # for now\ngame_speed = 80\n"},
       {"nothing changed: nothing moves", "  music_volume=100#x\ngarbage\n", [](Settings&) {},
        "  music_volume=100#x\ngarbage\n"},
   };

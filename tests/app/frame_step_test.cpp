@@ -275,6 +275,36 @@ TEST_F(FrameStepTest, AtAReplaysEndThePlayerPlaysOnAndARecordingThatWentAnotherW
   }
 }
 
+// The game speed assist: the same ticks, only further apart (the splash's
+// wait too); a game played at 60 % is in the very state it would be at 100 %.
+TEST(GameSpeedTest, TheTicksComeFurtherApartAndStayTheSameTicks) {
+  testing::DataDir data;
+  struct Case {
+    int speed;
+    std::uint64_t first, interval;
+  } cases[] = {{100, 3000, 100}, {80, 3750, 125}, {60, 5000, 167}};
+  const KeyScript script = KeyScript::Parse("1 -\n12 Z\n13 -\n30 RIGHT\n");
+  std::optional<std::uint64_t> digest_at_full_speed;
+  for (const Case& c : cases) {
+    FakeWindow window;
+    Game game(window);
+    game.Start();
+    Settings settings;
+    settings.assists.game_speed = c.speed;
+    FrameStep loop(game, window, settings, PlayerFolders{});
+    loop.UseScript(&script, std::nullopt);
+    ::testing::internal::CaptureStderr();
+    while (loop.Ticks() < 40) ASSERT_TRUE(loop.Step(true));
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_GE(window.tick_times.size(), 40u);
+    EXPECT_EQ(window.tick_times[0], c.first) << c.speed << "%";
+    for (std::size_t i = 20; i < 40; ++i)
+      EXPECT_EQ(window.tick_times[i] - window.tick_times[i - 1], c.interval) << c.speed << "%, tick " << i + 1;
+    if (!digest_at_full_speed) digest_at_full_speed = StateDigest(game);
+    EXPECT_EQ(StateDigest(game), *digest_at_full_speed) << c.speed << "%";
+  }
+}
+
 // A recording's end past any tick a game reaches would keep the keys from
 // the player for ever: the file is refused, naming the line.
 TEST(RecordedEndTest, AnEndPastTheLastTickAKeyFileCanNameIsRefused) {

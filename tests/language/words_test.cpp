@@ -55,6 +55,9 @@ std::vector<Place> Places(const Words& w) {
     places.push_back({"item notice", std::string(w.item_get_before) + name + w.item_get_after,
                       {w.panel_face, 14}, 6, 422});
   }
+  for (const char* name : w.pickup_names)
+    places.push_back({"pick-up notice", std::string(w.item_get_before) + name + w.item_get_after,
+                      {w.panel_face, 14}, 6, 422});
   // The big words of the strip stay left of the hit-point gauge at x 397;
   // "THE END" stays left of the credit.
   places.push_back({"pause", w.pause, {screen, 24}, 204, 397});

@@ -50,6 +50,12 @@ TEST(KeyScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
       {"seed -1\n", "seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
       {"seed 18446744073709551616\n", "seed needs a whole number from 0 to 18446744073709551615"},
       {"seed 1\nseed 2\n", "line 2: a second seed line"},
+      {"seed 1\nassist fast_hero\n", "line 2: unknown assist \"fast_hero\" (assists: forgiving_doorways "
+                                       "pickup_notices boss_health)"},
+      {"assist\n", "line 1: unknown assist \"\""},
+      {"assist game_speed\n", "line 1: unknown assist \"game_speed\""},
+      {"1 -\nassist boss_health\n", "line 2: an assist line must come before the first tick line"},
+      {"assist boss_health pickup_notices\n", "unexpected \"pickup_notices\""},
   };
   for (const Case& c : cases) {
     try {
@@ -59,6 +65,14 @@ TEST(KeyScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(KeyScriptTest, TheAssistsNamedBeforeTheFirstTickAreKeptEachOnce) {
+  KeyScript script = KeyScript::Parse(
+      "seed 3\nassist boss_health\n# a note\nassist forgiving_doorways\nassist boss_health\n1 -\n");
+  EXPECT_EQ(script.assists, (std::vector<std::string>{"boss_health", "forgiving_doorways"}));
+  EXPECT_EQ(script.seed, 3u);
+  EXPECT_TRUE(KeyScript::Parse("1 -\n").assists.empty());
 }
 
 TEST(KeyScriptTest, AnyLineEndTheLargestSeedAndAKeyNamedOverAndOver) {

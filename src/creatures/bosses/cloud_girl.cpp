@@ -1,6 +1,7 @@
 #include "creatures/bosses/cloud_girl.h"
 
 #include "creatures/aim_shot.h"
+#include "creatures/bosses/boss_hit_points.h"
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
@@ -11,7 +12,7 @@ namespace miltea::bosses {
 void PlaceCloudGirlFight(Game& g, std::int32_t left_ball_dir, std::int32_t right_ball_dir) {
   auto& c = g.Creatures;
   c[0].Kind = kinds::kCloudGirl;
-  c[0].HP = 50;
+  c[0].HP = kCloudGirlHP;
   c[1].Kind = kinds::kSpikyBall;
   c[1].Y = 192;
   c[2].Kind = kinds::kSpikyBall;

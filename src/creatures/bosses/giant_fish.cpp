@@ -1,5 +1,6 @@
 #include "creatures/bosses/giant_fish.h"
 
+#include "creatures/bosses/boss_hit_points.h"
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
@@ -13,7 +14,7 @@ void PlaceGiantFishFight(Game& g) {
   c[0].Kind = kinds::kGiantFish;
   c[0].X = 416;
   c[0].Y = 128;
-  c[0].HP = 50;
+  c[0].HP = kGiantFishHP;
   for (int s = 1; s <= 6; ++s) {
     c[s].Kind = kinds::kFlyingFish;
     c[s].Y = 32 * s + 64;

@@ -1,5 +1,6 @@
 #include "creatures/bosses/winged_cat.h"
 
+#include "creatures/bosses/boss_hit_points.h"
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
@@ -16,7 +17,7 @@ void PlaceWingedCatFight(Game& g) {
   c[0].Kind = kinds::kWingedCat;
   c[0].X = 256;
   c[0].Y = 128;
-  c[0].HP = 50;
+  c[0].HP = kWingedCatHP;
 }
 
 // Headings run 0 up, clockwise to 7 up-left, kept in ShotY since the cat never

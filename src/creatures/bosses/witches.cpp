@@ -1,5 +1,6 @@
 #include "creatures/bosses/witches.h"
 
+#include "creatures/bosses/boss_hit_points.h"
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
@@ -13,12 +14,12 @@ void PlaceWitchFight(Game& g) {
   c[0].Kind = kinds::kBlueWitch;
   c[0].X = 96;
   c[0].Y = 96;
-  c[0].HP = 30;
+  c[0].HP = kWitchHP;
   c[0].Frame = 2;
   c[1].Kind = kinds::kRedWitch;
   c[1].X = 360;
   c[1].Y = 96;
-  c[1].HP = 30;
+  c[1].HP = kWitchHP;
   c[1].Frame = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "creatures/bosses/wizard.h"
 
+#include "creatures/bosses/boss_hit_points.h"
 #include "creatures/bosses/fight_end.h"
 #include "creatures/kinds.h"
 #include "creatures/sprite.h"
@@ -11,7 +12,7 @@ namespace miltea::bosses {
 void PlaceWizardFight(Game& g) {
   auto& c = g.Creatures;
   c[0].Kind = kinds::kWizard;
-  c[0].HP = 20;
+  c[0].HP = kWizardHP;
   for (int s = 2; s <= 5; ++s) c[s].Kind = kinds::kEdgeSniper;
   for (int s = 6; s <= 10; ++s) c[s].Kind = kinds::kStoneBlock;
 }

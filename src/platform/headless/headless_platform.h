@@ -31,6 +31,7 @@ class HeadlessPlatform : public Platform {
   // The media commands made since the last call, oldest first.
   std::vector<std::string> TakeSoundLog();
 
+  const KeyScript& keys() const { return keys_; }
   bool game_window_shown() const { return game_window_shown_; }
   int presents() const { return presents_; }
 

@@ -66,6 +66,18 @@ KeyScript KeyScript::Parse(const std::string& text) {
       continue;
     }
 
+    if (first == "assist") {
+      if (!script.changes_.empty()) fail("an assist line must come before the first tick line");
+      if (std::find(kAssistNames.begin(), kAssistNames.end(), second) == kAssistNames.end()) {
+        std::string names;
+        for (std::string_view name : kAssistNames) names += (names.empty() ? "" : " ") + std::string(name);
+        fail("unknown assist \"" + Excerpt(second) + "\" (assists: " + names + ")");
+      }
+      if (std::find(script.assists.begin(), script.assists.end(), second) == script.assists.end())
+        script.assists.push_back(second);
+      continue;
+    }
+
     Change change;
     if (!ParseNumber(first, change.tick) || change.tick < 1 || change.tick > kLastTick)
       fail("\"" + Excerpt(first) + "\" is not a tick number from 1 to " + std::to_string(kLastTick));

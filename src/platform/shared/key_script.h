@@ -2,6 +2,7 @@
 //
 //   # a comment
 //   seed 42          (only before the first tick line)
+//   assist pickup_notices   (an assist in force; before the first tick line)
 //   1 -              (from tick 1 on, nothing held)
 //   40 Z+RIGHT       (from tick 40 on, Z and Right held)
 //   52 J5            (joystick input 5 on)
@@ -10,12 +11,14 @@
 #pragma once
 
 #include <bitset>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keys.h"
@@ -48,7 +51,15 @@ class KeyScript {
   // game reached, and a replay waiting for it would never give the keyboard back.
   static constexpr std::int64_t kLastTick = std::numeric_limits<std::int32_t>::max();
 
+  // The assists a key file may name, in the order a recording writes them;
+  // the programs set the game's switches of these names (app/assist_names.h).
+  static constexpr std::array<std::string_view, 3> kAssistNames = {"forgiving_doorways", "pickup_notices",
+                                                                   "boss_health"};
+
   std::optional<std::uint64_t> seed;
+  // The assists named, each once, in the file's order: a replay plays with
+  // the switches it was recorded with.
+  std::vector<std::string> assists;
   // Keys held on this tick (nothing before the first line).
   const HeldKeys& At(std::int64_t tick) const;
   // The tick of the last line (0 for none): the keys change no more after it.

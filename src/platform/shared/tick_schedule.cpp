@@ -2,6 +2,12 @@
 
 namespace miltea {
 
+int PacedInterval(int interval_ms, int pace_percent) {
+  if (pace_percent < 1 || pace_percent >= 100 || interval_ms <= 0) return interval_ms;
+  const long long paced = (static_cast<long long>(interval_ms) * 100 + pace_percent / 2) / pace_percent;
+  return paced > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(paced);
+}
+
 TickSchedule::TickSchedule(std::uint32_t now, int first_interval_ms)
     : deadline_(now + static_cast<std::uint32_t>(first_interval_ms)) {}
 

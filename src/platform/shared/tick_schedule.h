@@ -14,6 +14,12 @@
 
 namespace miltea {
 
+// The game's interval at a pace in per cent of the game's own (the game
+// speed assist: 80 or 60 for a younger player), rounded to the millisecond:
+// 100 ms at 60 % is 167. The ticks are the same ticks; only the wait between
+// them grows. A pace outside 1..100 is the game's own (see doc/FIDELITY.md).
+int PacedInterval(int interval_ms, int pace_percent);
+
 class TickSchedule {
  public:
   static constexpr int kMaxCatchUp = 3;
