@@ -1,6 +1,8 @@
 // The page around the game: the canvas and its scale, the notes, the sound
-// through WebAudio, fullscreen, and what the page says when the browser
-// lacks something. The game calls in through MilteaPage.
+// through WebAudio, fullscreen, the mute button, the cover while keys cannot
+// reach the game, and what the page says when the browser lacks something,
+// all in the player's language (web/page_words.js). The game calls in
+// through MilteaPage.
 'use strict';
 
 var MilteaPage = (function () {
@@ -18,34 +20,81 @@ var MilteaPage = (function () {
   function remember(name, value) {
     try { window.localStorage.setItem(name, value); } catch (e) {}
   }
-  var wholeScales = remembered('miltea-fill') !== 'yes';
   var fill = document.getElementById('fill');
   var page = {};
 
-  function say(text, isError) {
-    message.textContent = text;
-    message.hidden = !text;
+  // The page speaks the game's language. Until the game has said which
+  // (MilteaPage.useLanguage, once it has read the settings), the page
+  // guesses as the game will choose: ?lang=, else the language the game
+  // last chose here, else the browser's.
+  function languageOf(code) {
+    code = String(code || '').toLowerCase();
+    return code.slice(0, 2) === 'ja' ? 'ja' : code.slice(0, 2) === 'en' ? 'en' : null;
+  }
+  var language = languageOf(new URLSearchParams(location.search).get('lang')) ||
+    languageOf(remembered('miltea-language')) ||
+    languageOf((navigator.languages && navigator.languages[0]) || navigator.language) || 'en';
+  function words(key, filling) {
+    var text = MilteaWords[language][key];
+    return filling === undefined ? text : text.replace('{0}', filling);
+  }
+  // Each notice is kept as what it says rather than its text, so that it
+  // can be said again in another language.
+  var shown = {};  // element id -> {key, filling}
+  function tell(element, key, filling) {
+    shown[element.id] = {key: key, filling: filling};
+    element.textContent = words(key, typeof filling === 'function' ? filling() : filling);
+  }
+  function speak() {
+    document.documentElement.lang = language;
+    Array.prototype.forEach.call(document.querySelectorAll('[data-words]'), function (e) {
+      e.textContent = words(e.dataset.words);
+    });
+    Array.prototype.forEach.call(document.querySelectorAll('[data-words-markup]'), function (e) {
+      e.innerHTML = words(e.dataset.wordsMarkup);
+    });
+    Object.keys(shown).forEach(function (id) {
+      if (shown[id]) tell(document.getElementById(id), shown[id].key, shown[id].filling);
+    });
+  }
+  page.useLanguage = function (code) {
+    language = languageOf(code) || language;
+    remember('miltea-language', language);
+    speak();
+  };
+  page.language = function () { return language; };
+
+  function say(key, filling, isError) {
+    if (key) tell(message, key, filling);
+    else shown.message = null;
+    message.hidden = !key;
     message.className = isError ? 'error' : '';
   }
 
-  // The picture at the largest whole scale that fits the stage, or, when
-  // the player chose to fill, as large as the stage allows (so too where
-  // even the picture's own size does not fit).
+  // The picture at the largest whole scale that fits the stage, or as large
+  // as the stage allows (so too where even the picture's own size does not
+  // fit). Whole scales unless the player chose to fill; until the player
+  // has chosen, the stage is filled where a whole scale would leave more
+  // than a third of it black (1280x800 would show 512x384).
+  var chosen = remembered('miltea-fill');  // 'yes', 'no', or null: not chosen
   function fit() {
     var width = canvas.width, height = canvas.height;
     var room = stage.getBoundingClientRect();
     var ratio = window.devicePixelRatio || 1;
     var most = Math.min(room.width * ratio / width, room.height * ratio / height);
-    var scale = wholeScales && most >= 1 ? Math.floor(most) : Math.max(most, 0.25);
+    var whole = Math.floor(most);
+    var black = whole < 1 ? 0 : 1 - (width * whole * height * whole) / (room.width * ratio * room.height * ratio);
+    var filling = chosen === 'yes' || (chosen === null && black > 1 / 3);
+    var scale = !filling && most >= 1 ? whole : Math.max(most, 0.25);
     canvas.style.width = (width * scale / ratio) + 'px';
     canvas.style.height = (height * scale / ratio) + 'px';
+    if (fill) fill.checked = filling;
   }
   window.addEventListener('resize', fit);
   if (fill) {
-    fill.checked = !wholeScales;
     fill.addEventListener('change', function () {
-      wholeScales = !fill.checked;
-      remember('miltea-fill', fill.checked ? 'yes' : 'no');
+      chosen = fill.checked ? 'yes' : 'no';
+      remember('miltea-fill', chosen);
       fit();
       fill.blur();
     });
@@ -67,13 +116,43 @@ var MilteaPage = (function () {
     page.frames = (page.frames || 0) + 1;
     if (page.frames === 1) {
       page.firstFrameMs = performance.now();
-      if (message.className !== 'error') say('');  // "Loading…" over the splash
+      if (message.className !== 'error') say(null);  // "Loading…" over the splash
     }
   };
   page.showGame = function () {
     page.shown = true;
-    say('');
+    say(null);
     fit();
+    cover();
+  };
+
+  // Keys reach the game only while the page has the focus: a page opened in
+  // a frame (or left for another window) has not, until it is clicked. The
+  // cover says so over the picture, and a click on it gives the focus.
+  var covering = document.getElementById('cover');
+  var focused = document.hasFocus();
+  function cover() {
+    if (covering) covering.hidden = focused || !page.shown || stopped;
+  }
+  window.addEventListener('blur', function () { focused = false; cover(); });
+  window.addEventListener('focus', function () { focused = true; cover(); });
+  if (covering) covering.addEventListener('click', function () {
+    window.focus();
+    focused = true;
+    cover();
+  });
+  // The mute button: the game keeps the choice in its settings, as it keeps
+  // the volumes, and says here whether it is muted (MilteaPage.showMuted).
+  var mute = document.getElementById('mute');
+  if (mute) mute.addEventListener('click', function () {
+    if (window.Module && Module.milteaMute) Module.milteaMute();
+    mute.blur();
+  });
+  page.showMuted = function (muted) {
+    if (!mute) return;
+    mute.dataset.words = muted ? 'unmute' : 'mute';
+    mute.setAttribute('aria-pressed', muted ? 'true' : 'false');
+    mute.textContent = words(mute.dataset.words);
   };
   page.setNote = function (text) {
     note.textContent = text;
@@ -102,29 +181,29 @@ var MilteaPage = (function () {
   page.fatal = function (text) {
     // Emscripten's advice to its own developers is no help to a player.
     text = String(text).replace(/\s*Build with -s ASSERTIONS=1 for more info\.?/g, '');
-    say('ミルテア cannot go on: ' + text, true);
+    say('fatal', text, true);
   };
   // A file of the page that does not arrive: miltea.data's loader throws
   // where nothing catches it. Said, rather than "Loading…" for ever.
   window.addEventListener('error', function (event) {
-    if (!page.shown) page.fatal((event.message || 'a file of the page could not be loaded') +
-                                ' (is the page\'s folder whole on the server?)');
+    if (!page.shown) say('fatal', function () {
+      return (event.message || words('fileMissing')) + words('wholeFolder');
+    }, true);
   });
   // The game plays on, but its saves last only as long as the page: said
   // under the picture for as long as it holds, not only once.
+  // (`text`, the reason, may be a function giving it in the page's language.)
   page.storageProblem = function (text) {
     if (!storage.hidden) return;
-    storage.textContent = 'セーブはこのブラウザに残せません。ページを閉じると消えます。 ' +
-      'This browser does not keep the saves (' + text + '): a save lasts only while the page is open.';
+    tell(storage, 'noStorage', text);
     storage.hidden = false;
   };
-  page.gameEnded = function () { say('The game has ended. Reload the page to play again.'); };
+  page.gameEnded = function () { say('ended'); };
   // A save the browser has not kept yet (web/player_store.js): said until
   // it is kept, while the page tries again.
   var unkept = document.getElementById('unkept');
   page.savesNotKept = function (reason) {
-    unkept.textContent = 'セーブをまだブラウザに残せていません（' + reason + '）。ページを閉じずにお待ちください。' +
-      ' A save is not kept by this browser yet (' + reason + '): keep the page open, it is tried again.';
+    tell(unkept, 'notKept', reason);
     unkept.hidden = false;
   };
   page.savesKept = function () { unkept.hidden = true; };
@@ -142,9 +221,10 @@ var MilteaPage = (function () {
   try { channel = window.BroadcastChannel ? new BroadcastChannel(kSaves) : null; } catch (e) {}
   var owner = false, started = false, stopped = false, answered = false;
   var elsewhere = document.getElementById('elsewhere');
-  function offerToPlayHere(text, take) {
-    say('');
-    document.getElementById('elsewhere-text').textContent = text;
+  function offerToPlayHere(key, take) {
+    say(null);
+    cover();
+    tell(document.getElementById('elsewhere-text'), key);
     elsewhere.hidden = false;
     var button = document.getElementById('play-here');
     button.onclick = function () {
@@ -170,8 +250,7 @@ var MilteaPage = (function () {
     if (window.Module && Module.milteaStore) Module.milteaStore.stop();
     if (window.Module && Module.pauseMainLoop) Module.pauseMainLoop();
     Object.keys(sounds).forEach(page.stopSound);
-    offerToPlayHere('ミルテアは別のタブで開かれたので、ここでは止まっています。 ' +
-                    'The game is now open in another tab, so it has stopped here.', function () {
+    offerToPlayHere('stoppedHere', function () {
       // Reloaded, the page takes over at once and reads the saves afresh.
       try { window.sessionStorage.setItem(kTakeOver, '1'); } catch (e) {}
       location.reload();
@@ -188,7 +267,7 @@ var MilteaPage = (function () {
       takeOver = window.sessionStorage.getItem(kTakeOver) === '1';
       window.sessionStorage.removeItem(kTakeOver);
     } catch (e) {}
-    var kOpenElsewhere = 'ミルテアは別のタブで開いています。 The game is open in another tab.';
+    var kOpenElsewhere = 'openElsewhere';
     var locks = navigator.locks && navigator.locks.request ? navigator.locks : null;
     if (locks) {
       var hold = function (lock) {
@@ -307,9 +386,12 @@ var MilteaPage = (function () {
     volumes.effects = effects;
     applyVolumes();
   };
+  // What the player hears now, in percent (for a check of the page).
+  page.heardVolumes = function () { return {music: volumes.music, effects: volumes.effects}; };
 
-  // On a touch screen: arrows, Z, X and Space over the picture's corners,
-  // each doing exactly what its key does (hidden where there is no touch).
+  // On a touch screen: arrows, and jump, sword and pause (Z, X and Space)
+  // over the picture's corners, each doing exactly what its key does
+  // (hidden where there is no touch).
   var touch = document.getElementById('touch');
   if (touch && (navigator.maxTouchPoints > 0 || 'ontouchstart' in window)) {
     touch.hidden = false;
@@ -345,13 +427,17 @@ var MilteaPage = (function () {
 
   // What the game needs of the browser. Without IndexedDB it plays, with
   // saves that last while the page is open (web/player_store.js).
+  speak();
+  say('loading');
   var lacking = [];
   if (typeof WebAssembly !== 'object') lacking.push('WebAssembly');
-  if (!context) lacking.push('a 2D canvas');
-  if (lacking.length) say('This browser lacks ' + lacking.join(', ') + ': ミルテア cannot run here.', true);
-  else if (!(window.AudioContext || window.webkitAudioContext)) say('This browser has no Web Audio: the game plays without sound.');
+  if (!context) lacking.push('canvas');
+  if (lacking.length) say('lacks', function () {
+    return lacking.map(function (what) { return what === 'canvas' ? words('canvas') : what; }).join(words('and'));
+  }, true);
+  else if (!(window.AudioContext || window.webkitAudioContext)) say('noAudio');
   page.keepsFiles = !!window.indexedDB;
-  if (!page.keepsFiles) page.storageProblem('it has no IndexedDB');
+  if (!page.keepsFiles) page.storageProblem(function () { return words('noIndexedDB'); });
   page.canRun = lacking.length === 0;
   return page;
 })();

@@ -27,3 +27,8 @@ Module['milteaState'] = function () {
 Module['milteaTouch'] = function (key, down) {
   if (runtimeInitialized) Module['_miltea_touch'](key, down ? 1 : 0);
 };
+
+// The page's mute button: the game mutes (or unmutes) and keeps the choice.
+Module['milteaMute'] = function () {
+  if (runtimeInitialized) Module['_miltea_mute']();
+};

@@ -26,6 +26,12 @@ FrameStep::FrameStep(Game& game, DesktopPlatform& platform, Settings settings, P
       generation_(game.Form1.Timer1.Generation),
       schedule_(Clock(platform.NowMs()), Interval()) {
   platform_.Render(back_buffer_);
+  UseVolumes();
+}
+
+void FrameStep::UseVolumes() {
+  platform_.SetVolumes(HeardMusicVolume(settings_), HeardEffectVolume(settings_));
+  platform_.ShowMuted(settings_.muted);
 }
 
 void FrameStep::UseScript(const KeyScript* script, std::optional<RecordedEnd> end) {
@@ -83,11 +89,19 @@ void FrameStep::Answer(const WindowRequests& r) {
     settings_.fullscreen = platform_.Fullscreen();
     Remember();
   }
+  if (r.toggle_mute) {
+    settings_.muted = !settings_.muted;
+    UseVolumes();
+    Note(settings_.muted ? game_.words().note_muted : game_.words().note_unmuted);
+    Remember();
+  }
   if (r.music_steps != 0 || r.effect_steps != 0) {
     std::string note;
     for (int s = r.music_steps; s != 0; s += s < 0 ? 1 : -1) settings_.music_volume = StepVolume(settings_.music_volume, s > 0);
     for (int s = r.effect_steps; s != 0; s += s < 0 ? 1 : -1) settings_.effect_volume = StepVolume(settings_.effect_volume, s > 0);
-    platform_.SetVolumes(settings_.music_volume, settings_.effect_volume);
+    // A volume stepped is one to be heard: muted, the step would seem to do nothing.
+    settings_.muted = false;
+    UseVolumes();
     const Words& words = game_.words();
     if (r.music_steps != 0) note = std::string(words.note_music) + " " + std::to_string(settings_.music_volume) + "%";
     if (r.effect_steps != 0)

@@ -56,6 +56,8 @@ class FrameStep {
 
  private:
   void Note(const std::string& text);
+  // The volumes as the settings say, muted or not, told to the window.
+  void UseVolumes();
   void Answer(const WindowRequests& requests);
   // The quit question's answer to the window's keys; false to end the game.
   bool AnswerQuit(const WindowRequests& requests);

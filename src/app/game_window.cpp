@@ -146,7 +146,7 @@ int RunGameWindow(const GameOptions& given) {
   platform.UseWholeScalesOnly(settings.whole_scales_only);
   platform.UseBindings(settings.bindings);
   if (script) platform.SetSeed(script->seed.value_or(1));
-  platform.SetVolumes(settings.music_volume, settings.effect_volume);
+  platform.SetVolumes(HeardMusicVolume(settings), HeardEffectVolume(settings));
   // The language asked for, else the one kept in the settings, else the desktop's.
   const Language language = options.language.value_or(settings.language.value_or(PlayerLanguage()));
 
@@ -182,11 +182,12 @@ int RunGameWindow(const GameOptions& given) {
 
   if (std::string why; !recorder.Finish(loop.Ticks(), *game, &why))
     std::cerr << "miltea: the key file " << Quoted(options.record_file) << " could not be written whole: " << why << "\n";
-  // A window the player made bigger or smaller opens at that size next time.
-  if (int now = platform.WindowScale(); now != 0 && now != scale) {
-    loop.settings().scale = now;
-    loop.Remember();
-  }
+  // The window's size at the end is not kept as the player's scale: SDL
+  // tells a resize by dragging from one by the window manager (a tiling
+  // layout, a maximise) no better than both being a resize from outside, and
+  // keeping a manager's size would open every later window at it. The scale
+  // is the player's when chosen: in the settings (or in the game), for good;
+  // with --scale, for the run.
   game.reset();
   return 0;
 }

@@ -142,6 +142,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void miltea_touch(int key, int down) {
   g_page->platform->OnTouch(static_cast<GameKey>(key), down != 0);
 }
 
+// The page's mute button (web/page.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void miltea_mute() {
+  if (g_page != nullptr) g_page->platform->ToggleMute();
+}
+
 namespace {
 
 int Start(int argc, char** argv) {
@@ -177,7 +182,7 @@ int Start(int argc, char** argv) {
   }
   platform.UseBindings(settings.bindings);
   platform.UseWholeScalesOnly(settings.whole_scales_only);
-  platform.SetVolumes(settings.music_volume, settings.effect_volume);
+  platform.SetVolumes(HeardMusicVolume(settings), HeardEffectVolume(settings));
   // A replay is in Japanese, as the simulator plays; otherwise the language
   // asked for, else the one kept in the settings, else the browser's.
   Language language = Language::kJapanese;
@@ -186,6 +191,7 @@ int Start(int argc, char** argv) {
     language = options.language.value_or(settings.language.value_or(LanguageOfLocale(browser)));
     std::free(browser);
   }
+  if (!replay) platform.UseLanguage(language);
   GameFolders folders{.data = web::kDataFolder, .saves = player.saves, .older_saves = {}};
   try {
     page->game = std::make_unique<Game>(platform, folders, language);

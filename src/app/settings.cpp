@@ -79,6 +79,7 @@ std::vector<std::pair<std::string, std::string>> SettingLines(const Settings& s)
       {"scaling", s.whole_scales_only ? "whole" : "sharp"},
       {"music_volume", std::to_string(s.music_volume)},
       {"effect_volume", std::to_string(s.effect_volume)},
+      {"mute", YesNo(s.muted)},
       {"soundfont", s.soundfont},
       {"pause_on_focus_loss", YesNo(s.pause_on_focus_loss)},
       {"language", s.language ? LanguageCode(*s.language) : ""},
@@ -136,6 +137,7 @@ Settings ParseSettings(const std::string& text, std::vector<std::string>* proble
     else if (name == "scaling") ok = ReadScaling(value, &s.whole_scales_only);
     else if (name == "music_volume") ok = ReadInt(value, 0, 100, &s.music_volume);
     else if (name == "effect_volume") ok = ReadInt(value, 0, 100, &s.effect_volume);
+    else if (name == "mute") ok = ReadYesNo(value, &s.muted);
     else if (name == "soundfont") s.soundfont = value;
     else if (name == "pause_on_focus_loss") ok = ReadYesNo(value, &s.pause_on_focus_loss);
     else if (name == "language") ok = ReadLanguage(value, &s.language);
@@ -178,6 +180,9 @@ std::string FormatSettings(const Settings& s) {
          "# Volumes in percent, 0 to 100 (F9 steps the music, F10 the effects).\n"
          "music_volume = " << s.music_volume << "\n"
          "effect_volume = " << s.effect_volume << "\n"
+         "# No sound at all, the volumes above kept for later (the page's mute\n"
+         "# button): yes or no. A step of either volume ends it.\n"
+         "mute = " << YesNo(s.muted) << "\n"
          "\n"
          "# A SoundFont (.sf2) for the tunes; empty for the system's own.\n"
          "soundfont = " << s.soundfont << "\n"
@@ -303,6 +308,9 @@ bool SaveSettings(const std::string& folder, const Settings& before, const Setti
   if (!ReplaceFile(path, changed, &reason)) return fail(reason);
   return true;
 }
+
+int HeardMusicVolume(const Settings& settings) { return settings.muted ? 0 : settings.music_volume; }
+int HeardEffectVolume(const Settings& settings) { return settings.muted ? 0 : settings.effect_volume; }
 
 int StepVolume(int percent, bool up) {
   if (up) return std::min(100, (std::max(0, percent) / 20 + 1) * 20);

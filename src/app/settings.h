@@ -20,6 +20,7 @@ struct Settings {
   bool whole_scales_only = false;  // "scaling = whole": black around the picture
   int music_volume = 100;   // percent
   int effect_volume = 100;  // percent
+  bool muted = false;       // "mute = yes": neither music nor effects, the volumes kept
   std::string soundfont;    // "" for the system's own
   bool pause_on_focus_loss = false;
   std::optional<Language> language;  // none: the desktop's
@@ -53,6 +54,10 @@ Settings LoadSettings(const std::string& folder, bool* may_write = nullptr);
 // settings; a missing file (or folder) is made with every setting. A file
 // that cannot be read is never written over. False with *why on failure.
 bool SaveSettings(const std::string& folder, const Settings& before, const Settings& after, std::string* why);
+
+// The volumes the player hears: none while muted.
+int HeardMusicVolume(const Settings& settings);
+int HeardEffectVolume(const Settings& settings);
 
 // One step of F9/F10: down by 20 points (up when `up`), stopping at 0 and
 // at 100: a step past the end never jumps to the other end.

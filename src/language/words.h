@@ -77,6 +77,8 @@ struct Words {
   const char* note_paused;
   const char* note_music;
   const char* note_effects;
+  const char* note_muted;
+  const char* note_unmuted;
   const char* note_screenshot;
   const char* note_replay_over;
 

@@ -17,6 +17,7 @@ struct WindowRequests {
   bool toggle_fullscreen = false;  // F11, Alt+Enter
   int music_steps = 0;             // F9: -1 a press, +1 with Shift
   int effect_steps = 0;            // F10: the same
+  bool toggle_mute = false;        // the page's mute button
   bool screenshot = false;         // F12
   bool focus_lost = false, focus_gained = false;
   bool escape = false;    // Esc, the pad's Back: the quit question, or away with it
@@ -57,6 +58,9 @@ class DesktopPlatform : public Platform {
   virtual bool Fullscreen() const = 0;
   // Volumes in percent.
   virtual void SetVolumes(int music, int effects) = 0;
+  // Whether the player muted the game (its volumes are then 0), for a
+  // window that shows it, as the page's mute button does.
+  virtual void ShowMuted(bool muted) { (void)muted; }
 };
 
 }  // namespace miltea

@@ -228,6 +228,7 @@ TEST(SettingsTest, WrittenTextReadsBackTheSame) {
   s.whole_scales_only = true;
   s.music_volume = 40;
   s.effect_volume = 0;
+  s.muted = true;
   s.soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
   s.pause_on_focus_loss = true;
   s.language = Language::kEnglish;

@@ -67,6 +67,8 @@ class FakeWindow : public DesktopPlatform {
   void SetFullscreen(bool f) override { fullscreen = f; }
   bool Fullscreen() const override { return fullscreen; }
   void SetVolumes(int m, int e) override { music = m, effects = e; }
+  void ShowMuted(bool m) override { muted = m; }
+  bool muted = false;
 
  private:
   HeadlessPlatform sound_{KeyScript{}, 1};
@@ -136,6 +138,38 @@ TEST_F(FrameStepTest, TheWindowsKeysChangeVolumesAndPauseInTheBackgroundWithoutA
   while (window.now < 9500) loop.Step(true);
   EXPECT_EQ(window.title_note, "");
   EXPECT_GE(loop.Ticks(), at_focus_loss + 4);
+}
+
+// The mute silences both and keeps the volumes; a volume stepped while muted
+// is heard again, with the other one; a muted player starts muted.
+TEST_F(FrameStepTest, TheMuteSilencesBothKeepsTheVolumesAndAVolumeStepEndsIt) {
+  Settings settings;
+  settings.effect_volume = 60;
+  FrameStep loop = Loop(settings);
+  EXPECT_EQ(window.music, 100);
+  EXPECT_FALSE(window.muted);
+  window.arriving.emplace(3500, [](WindowRequests& r) { r.toggle_mute = true; });
+  window.arriving.emplace(4000, [](WindowRequests& r) { r.toggle_mute = true; });
+  window.arriving.emplace(4500, [](WindowRequests& r) { r.toggle_mute = true; });
+  window.arriving.emplace(5000, [](WindowRequests& r) { r.music_steps = -1; });
+  while (window.now < 3500) loop.Step(true);
+  EXPECT_EQ(std::make_pair(window.music, window.effects), std::make_pair(0, 0));
+  EXPECT_TRUE(window.muted);
+  EXPECT_EQ(window.title_note, "音を消しました");
+  EXPECT_TRUE(loop.settings().muted);
+  EXPECT_EQ(loop.settings().effect_volume, 60) << "the volume is kept for when the sound comes back";
+  while (window.now < 4000) loop.Step(true);
+  EXPECT_EQ(std::make_pair(window.music, window.effects), std::make_pair(100, 60));
+  EXPECT_FALSE(window.muted);
+  while (window.now < 5000) loop.Step(true);
+  EXPECT_EQ(std::make_pair(window.music, window.effects), std::make_pair(80, 60));
+  EXPECT_FALSE(window.muted || loop.settings().muted);
+
+  Settings muted;
+  muted.muted = true;
+  FrameStep again = Loop(muted);
+  EXPECT_EQ(std::make_pair(window.music, window.effects), std::make_pair(0, 0));
+  EXPECT_TRUE(window.muted);
 }
 
 TEST_F(FrameStepTest, WithNoUsableHomeTheSettingsAndScreenshotsSayWhyOnceAndNothingIsWritten) {

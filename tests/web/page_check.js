@@ -8,8 +8,10 @@
 //    the store could not be read, and a refused one is said and retried;
 //  - the page's own font names, its licences and credits page;
 //  - a gamepad (the Gamepad API stubbed in the page, standard mapping), the
-//    fill option, the touch buttons on phones and tablets, a browser that
-//    lacks WebAssembly or IndexedDB, and the focus lost and found again.
+//    fill option and its default, the touch buttons on phones and tablets, a
+//    browser that lacks WebAssembly or IndexedDB, and the focus lost and
+//    found again, with the cover that says so;
+//  - the page's own words in the player's language, and the mute button.
 //
 //   node page_check.js URL TRACES_DIR KEYS_DIR
 // TRACES_DIR holds the native traces NAME.trace of KEYS_DIR/NAME.keys, each
@@ -324,50 +326,190 @@ async function main() {
       await context.close();
     });
 
-    await check('fill: the picture at the largest whole scale that fits (smaller where even its own size ' +
-                'does not), filling the window when asked, and the choice kept across a reload', async () => {
+    await check('fill: the picture at the largest whole scale that fits, filling the window by default where ' +
+                'that would leave more than a third of it black, smaller where even its own size does not fit; ' +
+                'the player\'s choice wins and is kept across a reload', async () => {
       const {context, page} = await freshPage(browser);
       const picture = () => box(page, '#screen');
-      await page.setViewport({width: 1200, height: 900});
-      await page.goto(url);
-      await gameStarted(page);
-      const stage = await box(page, '#stage');
-      let p = await picture();
-      expect(p.width === 1024 && p.height === 768, `at 1200x900 the picture is ${p.width}x${p.height}, not twice 512x384`);
-      await page.setViewport({width: 1000, height: 700});
-      await sleep(300);
-      p = await picture();
-      expect(p.width === 512 && p.height === 384, `at 1000x700 the picture is ${p.width}x${p.height}, not 512x384`);
-      // A window too small for the picture's own size: all of it, smaller.
-      await page.setViewport({width: 600, height: 360});
-      await sleep(300);
-      p = await picture();
-      const small = await box(page, '#stage');
-      expect(p.width <= small.width + 0.5 && p.height <= small.height + 0.5 && p.width > 0,
-             `at 600x360 the picture is ${p.width}x${p.height} in a stage of ${small.width}x${small.height}`);
-      await page.setViewport({width: 1000, height: 700});
-      await sleep(300);
-      await page.click('#fill');
-      await sleep(300);
       const filled = async () => {
         const p = await picture(), s = await box(page, '#stage');
         const fits = p.width <= s.width + 0.5 && p.height <= s.height + 0.5;
         const touches = Math.abs(p.width - s.width) < 1 || Math.abs(p.height - s.height) < 1;
         const shape = Math.abs(p.width / p.height - 4 / 3) < 0.01;
-        return {p, fits, touches, shape};
+        return {p, s, fits: fits && touches && shape};
       };
-      let f = await filled();
-      expect(f.fits && f.touches && f.shape, `filled, the picture is ${f.p.width}x${f.p.height} in a stage of ` +
-             `${stage.width}x${stage.height}`);
-      await page.reload();
-      await gameStarted(page, 'the game starting again');
-      f = await filled();
-      expect(await page.$eval('#fill', (e) => e.checked) && f.touches, 'the fill was forgotten across a reload');
+      const at = async (width, height) => {
+        await page.setViewport({width, height});
+        await sleep(300);
+        return filled();
+      };
+      await page.setViewport({width: 1280, height: 800});
+      await page.goto(url);
+      await gameStarted(page);
+      // Whole scales where they leave little black, the fill where they would
+      // leave most of the window black.
+      for (const [width, height, fills, whole] of [[1280, 800, true], [1200, 900, false, 1024], [1000, 700, true]]) {
+        const f = await at(width, height);
+        if (fills) expect(f.fits, `at ${width}x${height} the picture is ${f.p.width}x${f.p.height} in a stage of ` +
+                          `${f.s.width}x${f.s.height}, not filling it`);
+        else expect(f.p.width === whole && f.p.height === whole * 3 / 4,
+                    `at ${width}x${height} the picture is ${f.p.width}x${f.p.height}, not ${whole} wide`);
+        expect(await page.$eval('#fill', (e) => e.checked) === fills, `at ${width}x${height} "fill" is not ${fills}`);
+      }
+      // A window too small for the picture's own size: all of it, smaller.
+      let f = await at(600, 360);
+      expect(f.p.width <= f.s.width + 0.5 && f.p.height <= f.s.height + 0.5 && f.p.width > 0,
+             `at 600x360 the picture is ${f.p.width}x${f.p.height} in a stage of ${f.s.width}x${f.s.height}`);
+      // A 1024x768 screen, the page fullscreen: twice the picture, exactly.
+      await page.setViewport({width: 1024, height: 768});
+      await page.click('#fullscreen');
+      await sleep(800);
+      let p = await picture();
+      expect(p.width === 1024 && p.height === 768, `fullscreen on 1024x768 the picture is ${p.width}x${p.height}`);
+      await page.evaluate(() => document.exitFullscreen());
+      await sleep(500);
+      // The player's choice of whole scales, at 1280x800: kept, over the default.
+      await at(1280, 800);
       await page.click('#fill');
       await sleep(300);
       p = await picture();
+      expect(p.width === 512 && p.height === 384, `whole scales chosen at 1280x800, the picture is ${p.width}x${p.height}`);
+      await page.reload();
+      await gameStarted(page, 'the game starting again');
+      p = await picture();
+      expect(p.width === 512 && !(await page.$eval('#fill', (e) => e.checked)),
+             `the choice of whole scales was forgotten across a reload: ${p.width} wide`);
+      // And the fill chosen where whole scales were the default.
+      f = await at(1200, 900);
+      expect(f.p.width === 1024, `at 1200x900 ${f.p.width} wide`);
+      await page.click('#fill');
+      await sleep(300);
+      await page.reload();
+      await gameStarted(page, 'the game starting again');
+      f = await filled();
       await context.close();
-      expect(p.width === 512, `back to whole scales the picture is ${p.width} wide`);
+      expect(f.fits && f.p.width > 1024, `the fill chosen at 1200x900 was forgotten across a reload: ${f.p.width} wide`);
+    });
+
+    // The page's words, in each language as the game chooses it: ?lang=,
+    // else the settings, else the browser's. `browser` is the browser's
+    // language; `settings` a language line put in the settings file first.
+    const kJapanese = /[\u3040-\u30ff\u4e00-\u9fff]/;
+    for (const [name, query, browserLanguage, settings, language] of [
+      ['?lang=ja in an English browser', '?lang=ja', 'en-US', null, 'ja'],
+      ['?lang=en in a Japanese browser', '?lang=en', 'ja-JP', null, 'en'],
+      ['a Japanese browser', '', 'ja-JP', null, 'ja'],
+      ['a Japanese browser whose settings say English', '', 'ja-JP', 'en', 'en'],
+    ]) {
+      await check(`the page's words in ${name}: footer, buttons, touch labels, cover and notices in ` +
+                  (language === 'ja' ? 'Japanese' : 'English'), async () => {
+        const {context, page} = await freshPage(browser);
+        await page.evaluateOnNewDocument((l) => {
+          Object.defineProperty(navigator, 'language', {get: () => l});
+          Object.defineProperty(navigator, 'languages', {get: () => [l]});
+        }, browserLanguage);
+        await page.setViewport({width: 1024, height: 768, hasTouch: true, isMobile: true});
+        await page.goto(url + query);
+        await gameStarted(page);
+        if (settings) {
+          await page.evaluate((l) => {
+            FS.writeFile('/player/config/settings.conf', `language = ${l}\n`);
+            Module.milteaStore.folderChanged('/player/config');
+          }, settings);
+          await settled(page);
+          await page.reload();
+          await gameStarted(page, 'the game starting again');
+        }
+        const said = await page.evaluate(() => {
+          MilteaPage.storageProblem('QuotaExceededError');
+          MilteaPage.savesNotKept('QuotaExceededError');
+          MilteaPage.gameEnded();
+          window.dispatchEvent(new FocusEvent('blur'));
+          const text = (selector) => document.querySelector(selector).textContent.trim();
+          return {lang: document.documentElement.lang, keys: text('footer .keys'), fill: text('label'),
+                  fullscreen: text('#fullscreen'), mute: text('#mute'), credits: text('a[href="credits.html"]'),
+                  storage: text('#storage'), unkept: text('#unkept'), message: text('#message'),
+                  cover: document.getElementById('cover').hidden ? '' : text('#cover'),
+                  jump: text('#touch button.z'), sword: text('#touch button.x'), pause: text('#touch button.space')};
+        });
+        await context.close();
+        expect(said.lang === language, `the page is marked lang="${said.lang}"`);
+        const touch = language === 'ja' ? ['ジャンプ', '剣', 'ポーズ'] : ['Jump', 'Sword', 'Pause'];
+        expect(JSON.stringify([said.jump, said.sword, said.pause]) === JSON.stringify(touch),
+               `the touch buttons say ${said.jump}, ${said.sword}, ${said.pause}`);
+        expect(said.cover !== '', 'no cover once the page lost the focus');
+        for (const [what, text] of Object.entries(said)) {
+          if (['lang', 'jump', 'sword', 'pause'].includes(what)) continue;
+          // English words, less the names of keys and of what the browser lacks.
+          const english = text.replace(/QuotaExceededError|Web Audio|IndexedDB|Space|Shift|Tab|Alt|Enter|F9|F10/g, '')
+            .match(/[A-Za-z]{3,}/g);
+          if (language === 'ja') expect(kJapanese.test(text) && !english, `the ${what} says "${text}"`);
+          else expect(!kJapanese.test(text.replace(/ミルテア/g, '')) && english, `the ${what} says "${text}"`);
+        }
+      });
+    }
+
+    await check('the cover: a page in a frame without the focus says "click to play", and a click on it takes ' +
+                'it away and lets the keys reach the game', async () => {
+      const {context, page} = await freshPage(browser);
+      // A page of the same site that holds the game in a frame, with the
+      // focus in a field of its own.
+      await page.goto(url + 'credits.html');
+      await page.evaluate((game) => {
+        document.body.innerHTML = `<input id="elsewhere-field"><iframe src="${game}?lang=en" width="800" height="600"></iframe>`;
+      }, url);
+      await page.focus('#elsewhere-field');
+      let frame = null;
+      for (let n = 0; n < 100 && !frame; n++, await sleep(100)) frame = page.frames().find((f) => f !== page.mainFrame());
+      expect(frame, 'the frame did not load');
+      await frame.waitForFunction(() => window.Module && Module.milteaState && Module.milteaState() &&
+                                  Module.milteaState().tick > 5, {timeout: 60000, polling: 50});
+      const covered = await frame.$eval('#cover', (e) => (e.hidden ? '' : e.textContent.trim()));
+      expect(/Click to play/.test(covered), `without the focus the frame's cover says "${covered}"`);
+      // Keys typed now go to the page around the frame, not the game.
+      await page.keyboard.press('KeyZ', {delay: 250});
+      await sleep(1000);
+      expect((await frame.evaluate(() => Module.milteaState().GameMode)) !== kPlay, 'a key reached the game');
+      const cover = await frame.$('#cover');
+      await cover.click();
+      await sleep(300);
+      expect(await frame.$eval('#cover', (e) => e.hidden), 'the cover stays after a click');
+      for (let n = 0; n < 4 && (await frame.evaluate(() => Module.milteaState().GameMode)) !== kPlay; n++) {
+        await page.keyboard.press('KeyZ', {delay: 250});
+        await sleep(1000);
+      }
+      const mode = await frame.evaluate(() => Module.milteaState().GameMode);
+      await context.close();
+      expect(mode === kPlay, `after the click Z left the game in mode ${mode}`);
+    });
+
+    await check('the mute button silences music and effects, says so, and is kept across a reload in the ' +
+                'settings', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.goto(url + '?lang=en');
+      await gameStarted(page);
+      const heard = async () => page.evaluate(() => ({...MilteaPage.heardVolumes(),
+        button: document.getElementById('mute').textContent, pressed: document.getElementById('mute').getAttribute('aria-pressed')}));
+      let h = await heard();
+      expect(h.music === 100 && h.effects === 100 && h.button === 'mute' && h.pressed === 'false',
+             `before: ${JSON.stringify(h)}`);
+      await page.click('#mute');
+      await sleep(500);
+      h = await heard();
+      expect(h.music === 0 && h.effects === 0 && h.button === 'unmute' && h.pressed === 'true', `muted: ${JSON.stringify(h)}`);
+      expect(/Sound off/.test(await page.$eval('#note', (e) => e.textContent)), 'the note does not say the sound is off');
+      await settled(page);
+      const conf = await page.evaluate(() => FS.readFile('/player/config/settings.conf', {encoding: 'utf8'}));
+      expect(/^mute = yes$/m.test(conf), 'the settings do not say mute = yes');
+      await page.reload();
+      await gameStarted(page, 'the game starting again');
+      h = await heard();
+      expect(h.music === 0 && h.effects === 0 && h.button === 'unmute', `after a reload: ${JSON.stringify(h)}`);
+      await page.click('#mute');
+      await sleep(500);
+      h = await heard();
+      await context.close();
+      expect(h.music === 100 && h.effects === 100 && h.button === 'mute', `unmuted: ${JSON.stringify(h)}`);
     });
 
     // Phones upright and on their side, a tablet: every button shown, a
@@ -551,7 +693,7 @@ async function main() {
         await waitFor(second, () => !document.getElementById('elsewhere').hidden,
                       'the second tab saying the game is open in another tab', 10000);
         const said = await notice(second, 'elsewhere');
-        expect(/open in another tab/.test(said) && /別のタブ/.test(said), `the second tab says "${said}"`);
+        expect(/open in another tab/.test(said), `the second tab says "${said}"`);
         await sleep(1000);
         expect(await second.evaluate(() => !(window.Module && Module.milteaState && Module.milteaState())),
                'the second tab started the game before it was asked to');

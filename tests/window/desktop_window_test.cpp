@@ -197,6 +197,29 @@ TEST(DesktopTest, EveryShortTapArrivesTheTitleShowsNotesAndEscThenCtrlQEnd) {
   ExpectTheSimulatorReachesTheRecordedState(dir + "/taps.keys");
 }
 
+// A window manager that resizes the window (a tiling one laying it out, a
+// maximise) makes no choice of the player's: the next start opens at the
+// scale the settings name, not at the size the manager gave this window.
+TEST(DesktopTest, AWindowResizedByTheWindowManagerLeavesTheSettingsScale) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb or the X11 probe is missing";
+  if (Shell("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool is not installed (./run installs it)";
+  ScratchHome home;
+  const std::string dir = home.path();
+  fs::create_directories(dir + "/config/miltea");
+  const std::string kSettings = "# the player's own lines\nscale = 1\n";
+  std::ofstream(dir + "/config/miltea/settings.conf") << kSettings;
+  const std::string probe = MILTEA_X11_PROBE;
+  const std::string script =
+      home.Env() + MILTEA_GAME + " & game=$!; "
+      "win=$(" + probe + " wait 512 384 30 | cut -d\" \" -f2) || { kill -9 $game; exit 11; }; "
+      "xdotool windowsize $win 1024 768; " + probe + " wait 1024 768 10 >/dev/null || { kill -9 $game; exit 12; }; "
+      "sleep 1; for i in $(seq 40); do " + probe + " close 2; sleep 0.5; kill -0 $game 2>/dev/null || break; done; "
+      "kill -0 $game 2>/dev/null && { kill -9 $game; exit 13; }; wait $game; exit $?";
+  const int status = testing::RunOnVirtualDisplay("1024x768", script, dir + "/log");
+  ASSERT_EQ(status, 0) << "12: the window was not resized; 13: it did not close\n" << Read(dir + "/log");
+  EXPECT_EQ(Read(dir + "/config/miltea/settings.conf"), kSettings);
+}
+
 // A tune that lasts no time in the data folder and FIFOs as the soundfont of
 // the settings and in SDL_SOUNDFONTS used to freeze the game before its
 // window or at the first tune, deaf to SIGTERM. Now it starts, plays a new

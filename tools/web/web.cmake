@@ -33,7 +33,7 @@ target_link_options(miltea-sim PRIVATE -sNODERAWFS=0 -lnodefs.js
 set_property(TARGET miltea-sim APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/node_files.js)
 add_dependencies(miltea-sim miltea_web_fonts)
 
-# The page: index.html, page.js, miltea.js, miltea.wasm and miltea.data (the
+# The page: index.html, page.js, page_words.js, miltea.js, miltea.wasm and miltea.data (the
 # game's data and fonts as the page's /data), all in BUILD/page/, which any
 # static web server can serve as it is.
 set(MILTEA_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
@@ -83,6 +83,7 @@ foreach(source name IN ZIP_LISTS MILTEA_PAGE_LIBRARY_LICENSES MILTEA_PAGE_LIBRAR
 endforeach()
 add_custom_target(miltea_page_files ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js
+          ${CMAKE_SOURCE_DIR}/web/page_words.js
           ${CMAKE_SOURCE_DIR}/web/credits.html ${CMAKE_SOURCE_DIR}/COPYING ${MILTEA_PAGE_DIR}/
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MILTEA_PAGE_DIR}/LICENSES/libraries
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/LICENSES ${MILTEA_PAGE_DIR}/LICENSES

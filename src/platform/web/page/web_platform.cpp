@@ -24,6 +24,8 @@ EM_JS(void, page_set_fullscreen, (int fullscreen), { MilteaPage.setFullscreen(!!
 EM_JS(int, page_is_fullscreen, (), { return MilteaPage.isFullscreen() ? 1 : 0; });
 EM_JS(void, page_show_game, (), { MilteaPage.showGame(); });
 EM_JS(void, page_use_whole_scales, (int whole), { MilteaPage.useWholeScales(!!whole); });
+EM_JS(void, page_show_muted, (int muted), { MilteaPage.showMuted(!!muted); });
+EM_JS(void, page_use_language, (const char* code), { MilteaPage.useLanguage(UTF8ToString(code)); });
 
 namespace miltea {
 
@@ -298,6 +300,10 @@ void WebPlatform::DrawReplayPicture() {
 }
 
 void WebPlatform::SetTitleNote(const std::string& note) { page_set_note(note.c_str()); }
+
+void WebPlatform::ShowMuted(bool muted) { page_show_muted(muted ? 1 : 0); }
+
+void WebPlatform::UseLanguage(Language language) { page_use_language(LanguageCode(language)); }
 
 void WebPlatform::SetFullscreen(bool fullscreen) { page_set_fullscreen(fullscreen ? 1 : 0); }
 

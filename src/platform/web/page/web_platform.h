@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "joy/joy.h"
+#include "language/language.h"
 #include "platform/desktop_platform.h"
 #include "platform/shared/key_bindings.h"
 #include "platform/shared/key_latch.h"
@@ -76,12 +77,17 @@ class WebPlatform : public DesktopPlatform {
   void SetFullscreen(bool fullscreen) override;
   bool Fullscreen() const override;
   void SetVolumes(int music, int effects) override { audio_.SetVolumes(music, effects); }
+  void ShowMuted(bool muted) override;
+  // The page speaks the game's language.
+  void UseLanguage(Language language);
 
   // html5.h's callbacks; true when the page should not act on the key too.
   bool OnKey(bool down, const EmscriptenKeyboardEvent& event);
   void OnFocus(bool gained);
   // The page's on-screen button for a game key went down or up.
   void OnTouch(GameKey key, bool down);
+  // The page's mute button was pressed.
+  void ToggleMute() { pending_.toggle_mute = true; }
 
  private:
   void PollPad();
