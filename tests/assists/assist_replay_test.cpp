@@ -90,6 +90,8 @@ TEST(AssistReplayTest, ARecordingMadeWithAssistsReplaysToTheStateItEndedIn) {
   EXPECT_NE(replay_digest(without), end->digest) << "the switch changes the game, so the file must carry it";
 }
 
+// The simulator as a program (run through the shell: POSIX only).
+#ifndef _WIN32
 // miltea-sim: --assist over the key file's assists, the same game as the
 // file's line; an unknown name refused; and with none the original game.
 TEST(AssistReplayTest, TheSimulatorTakesAssistsFromTheFileAndFromItsOptions) {
@@ -119,6 +121,7 @@ TEST(AssistReplayTest, TheSimulatorTakesAssistsFromTheFileAndFromItsOptions) {
   EXPECT_NE(help.find("--assist NAME"), std::string::npos);
   EXPECT_NE(help.find("assist NAME"), help.rfind("--assist NAME")) << "the key file's line is told too";
 }
+#endif
 
 }  // namespace
 }  // namespace miltea
