@@ -31,10 +31,6 @@ GameFolders RealData(const testing::DataDir& scratch) {
   return GameFolders{.data = MILTEA_DATA_DIR, .saves = scratch.path(), .older_saves = {}};
 }
 
-// A trace is megabytes: compared by a digest, so a failure says little but
-// prints little.
-std::size_t Digest(const std::string& text) { return std::hash<std::string>{}(text); }
-
 TEST(AssistNamesTest, TheKeyFilesNamesAreTheGamesSwitchesInOrder) {
   const Assists all{.forgiving_doorways = true, .pickup_notices = true, .boss_health = true, .game_speed = 60};
   const std::vector<std::string> names = AssistNames(all);
@@ -92,6 +88,10 @@ TEST(AssistReplayTest, ARecordingMadeWithAssistsReplaysToTheStateItEndedIn) {
 
 // The simulator as a program (run through the shell: POSIX only).
 #ifndef _WIN32
+// A trace is megabytes: compared by a digest, so a failure says little but
+// prints little.
+std::size_t Digest(const std::string& text) { return std::hash<std::string>{}(text); }
+
 // miltea-sim: --assist over the key file's assists, the same game as the
 // file's line; an unknown name refused; and with none the original game.
 TEST(AssistReplayTest, TheSimulatorTakesAssistsFromTheFileAndFromItsOptions) {
