@@ -14,6 +14,7 @@
 
 #include "app/simulator.h"
 #include "creatures/kinds.h"
+#include "pictures/sheet_cells.h"
 #include "gfx/colors.h"
 #include "support/sim_runs.h"
 
@@ -153,6 +154,27 @@ TEST(PlaythroughTest, NoStretchOfTheRoadGoesLongWithoutASavePoint) {
   FreshDataCopy data;
   std::int64_t ends_at = 0;
   EXPECT_LE(LongestStretchWithoutASavePoint("full.keys", &ends_at), 600) << "ending at tick " << ends_at;
+}
+
+// The wizard in town speaks from the square as the hero comes to him; the
+// panel of his message goes above the hero standing low and below him
+// standing high, and either way must leave the wizard in sight.
+TEST(PlaythroughTest, TheWizardInTownIsInSightOverHisMessage) {
+  FreshDataCopy data;
+  KeyScript keys = ReadKeys("full.keys");
+  const std::uint64_t seed = keys.seed.value_or(1);
+  Simulator sim(std::move(keys), seed, {});
+  constexpr int kWizardsMessage = 31;
+  while (sim.tick() < 200'000 && !(sim.game().GameMode == gmDialogue && sim.game().MsgNo == kWizardsMessage))
+    sim.Advance();
+  const Game& g = sim.game();
+  ASSERT_EQ(g.MsgNo, kWizardsMessage) << "the playthrough never met the wizard in town";
+  const CreatureSlot& wizard = g.Creatures[0];
+  ASSERT_EQ(wizard.Kind, kinds::kHoodedFigureLeft);
+  const int panel_top = g.HeroY >= 160 ? 16 : 181;
+  const int panel_bottom = panel_top + tile_cells::kMessagePanel.h;
+  EXPECT_TRUE(wizard.Y + 32 <= panel_top || wizard.Y >= panel_bottom)
+      << "the wizard at y " << wizard.Y << " is under the panel from y " << panel_top << " to " << panel_bottom;
 }
 
 // The same road, saving at a save point, losing every hit point once and
