@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/simulator.h"
+#include "creatures/kinds.h"
+#include "pictures/sheet_cells.h"
 #include "gfx/colors.h"
 #include "support/sim_runs.h"
 
@@ -118,6 +120,61 @@ TEST(PlaythroughTest, InEnglishTheSameKeysReachTheEnd) {
   EXPECT_EQ(run.stages, EveryStage());
   EXPECT_TRUE(run.game_overs_at_stage.empty());
   EXPECT_TRUE(run.the_end) << "after " << run.ticks << " ticks";
+}
+
+// A game over takes the hero back to his last save, so the longest stretch
+// of the road without a save point in sight is what a death can cost. The
+// keys' player is quick and never lost: a minute of its play is about two
+// of a person's who plays the road for the first time. The stretch counts
+// from the last tick a save point stood in the hero's room, so a boss's room
+// counts with the room before it.
+std::int64_t LongestStretchWithoutASavePoint(const std::string& name, std::int64_t* ends_at) {
+  KeyScript keys = ReadKeys(name);
+  const std::uint64_t seed = keys.seed.value_or(1);
+  Simulator sim(std::move(keys), seed, {});
+  std::int64_t last_seen = 0, longest = 0;
+  while (sim.tick() < 200'000) {
+    sim.Advance();
+    const Game& g = sim.game();
+    if (g.GameMode == gmEnding) break;
+    if (g.GameMode != gmPlay) continue;
+    bool save_point_here = false;
+    for (const CreatureSlot& c : g.Creatures) save_point_here |= c.Kind == kinds::kSavePoint;
+    if (save_point_here || last_seen == 0) {
+      last_seen = sim.tick();
+    } else if (sim.tick() - last_seen > longest) {
+      longest = sim.tick() - last_seen;
+      *ends_at = sim.tick();
+    }
+  }
+  return longest;
+}
+
+TEST(PlaythroughTest, NoStretchOfTheRoadGoesLongWithoutASavePoint) {
+  FreshDataCopy data;
+  std::int64_t ends_at = 0;
+  EXPECT_LE(LongestStretchWithoutASavePoint("full.keys", &ends_at), 600) << "ending at tick " << ends_at;
+}
+
+// The wizard in town speaks from the square as the hero comes to him; the
+// panel of his message goes above the hero standing low and below him
+// standing high, and either way must leave the wizard in sight.
+TEST(PlaythroughTest, TheWizardInTownIsInSightOverHisMessage) {
+  FreshDataCopy data;
+  KeyScript keys = ReadKeys("full.keys");
+  const std::uint64_t seed = keys.seed.value_or(1);
+  Simulator sim(std::move(keys), seed, {});
+  constexpr int kWizardsMessage = 31;
+  while (sim.tick() < 200'000 && !(sim.game().GameMode == gmDialogue && sim.game().MsgNo == kWizardsMessage))
+    sim.Advance();
+  const Game& g = sim.game();
+  ASSERT_EQ(g.MsgNo, kWizardsMessage) << "the playthrough never met the wizard in town";
+  const CreatureSlot& wizard = g.Creatures[0];
+  ASSERT_EQ(wizard.Kind, kinds::kHoodedFigureLeft);
+  const int panel_top = g.HeroY >= 160 ? 16 : 181;
+  const int panel_bottom = panel_top + tile_cells::kMessagePanel.h;
+  EXPECT_TRUE(wizard.Y + 32 <= panel_top || wizard.Y >= panel_bottom)
+      << "the wizard at y " << wizard.Y << " is under the panel from y " << panel_top << " to " << panel_bottom;
 }
 
 // The same road, saving at a save point, losing every hit point once and
