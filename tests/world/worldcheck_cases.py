@@ -100,6 +100,15 @@ class WorldCheck(unittest.TestCase):
              "room (4, 8), cell (3, 6): creatures: the fish (kind 37) swims out of the water"),
             ((4, 7), "tiles", [((9, 9), "k")],
              "room (4, 7), cell (9, 8): creatures: kind 35 walks (or stands) on the ground"),
+            # The ending: a hole in the road home, the floor gone under サナ,
+            # an enemy left in a slot of the castle's scene.
+            ((0, 1), "tiles", [((8, 9), ".")],
+             "room (0, 1), cell (8, 8): ending: the ending shows the hero standing at (284, 256), which is not on a floor"),
+            ((3, 1), "tiles", [((8, 8), "n")],
+             "room (3, 1), cell (8, 7): ending: the ending shows slot 0 (kind 1) standing at (256, 224)"),
+            ((2, 1), "spawns", [((12, 8), "a")],
+             "room (2, 1), cell (12, 8): ending: the ending's scene here shows slot 4 (kind 33) at (384, 256), "
+             "which is no figure"),
         ]
         for xy, layer, cells, expected in cases:
             with self.subTest(expected=expected):

@@ -19,6 +19,7 @@
 #include "shell/game.h"
 #include "worldcheck/characters_check.h"
 #include "worldcheck/creatures_check.h"
+#include "worldcheck/ending_check.h"
 #include "worldcheck/exits_check.h"
 #include "worldcheck/own_layouts.h"
 #include "worldcheck/scenery_check.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   add(worldcheck::CheckCharacters(game, world, route ? &read : nullptr));
   add(worldcheck::CheckScenery(game, world));
   add(worldcheck::CheckCreatures(game, world));
+  add(worldcheck::CheckEnding(game, platform, world));
   for (const worldcheck::Finding& f : findings) std::cerr << f.Line() << "\n";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (!findings.empty()) {
