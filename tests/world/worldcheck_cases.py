@@ -100,6 +100,10 @@ class WorldCheck(unittest.TestCase):
              "room (4, 8), cell (3, 6): creatures: the fish (kind 37) swims out of the water"),
             ((4, 7), "tiles", [((9, 9), "k")],
              "room (4, 7), cell (9, 8): creatures: kind 35 walks (or stands) on the ground"),
+            # The town's left edge opened onto the shrine's wall.
+            ((4, 0), "tiles", [((0, 8), ",")],
+             "stage 0, room (4, 0): leak: the hero can leave this room at (0, 256) and come into room (3, 0) at "
+             "(480, 256), inside its wall"),
             # The ending: a hole in the road home, the floor gone under サナ,
             # an enemy left in a slot of the castle's scene.
             ((0, 1), "tiles", [((8, 9), ".")],

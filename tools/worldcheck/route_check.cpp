@@ -90,6 +90,7 @@ class RouteCheck {
   std::set<Room> saves_first_stage_;
   std::vector<std::set<Room>> saves_by_;  // save points reached by each stage
   std::set<std::pair<Room, Room>> entries_;
+  std::set<std::pair<Room, Room>> leaks_told_;
   std::vector<Fight> fights_;
   std::set<Room> early_fight_rooms_;
   std::map<int, int> item_needed_from_;  // carried item -> first stage whose step needs it
@@ -169,6 +170,14 @@ std::vector<Finding> RouteCheck::Run() {
     if (s == 0) saves_first_stage_ = st.save_points();
     entries_.insert(st.entries().begin(), st.entries().end());
     for (const auto& r : st.read()) read.try_emplace(r, s);
+    for (const auto& [rooms, crossing] : st.leaks()) {
+      if (!leaks_told_.insert(rooms).second) continue;
+      const auto& [from, to] = crossing;
+      Fault("leak", s, rooms.first,
+            "the hero can leave this room at " + Place(from.x, from.y) + " and come into room " + Place(rooms.second) +
+                " at " + Place(to.x, to.y) + ", inside its wall: the two rooms must be closed to each other there, "
+                "or open on both sides");
+    }
     std::set<Cell> passed;
     for (const Spot& sp : st.spots())
       for (const auto& [x, y, c, r] : doors_)

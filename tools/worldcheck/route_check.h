@@ -19,6 +19,9 @@
 //              the hero can gather without opening any of them are fewer than
 //              those doors (keys are alike: whichever he opens first, every
 //              door must keep its key);
+// leak         an edge between two rooms is open on one side only: the hero
+//              crossing it comes into the next room inside a wall the room he
+//              left does not have there;
 // save-points  no save point can be reached at the first stage, or none in a
 //              room the hero enters a fight's room from.
 //
