@@ -8,6 +8,7 @@
 #include "creatures/kinds.h"
 #include "worldcheck/stage_search.h"
 #include "worldcheck/story_steps.h"
+#include "worldcheck/sword_reach.h"
 #include "world/tile_codes.h"
 
 namespace miltea::worldcheck {
@@ -232,8 +233,12 @@ std::vector<Finding> RouteCheck::Run() {
                                      ", and the hero holds no sword");
       const bool on_entry = std::none_of(starts.begin(), starts.end(), [&](const Spot& sp) { return sp.room() == room; });
       fights_.push_back({room, s, on_entry});
+      std::vector<Spot> inside;
       for (std::size_t i = 0; i < st.spots().size(); ++i)
-        if (st.spots()[i].room() == room) goals.insert(static_cast<int>(i)), after.push_back(st.spots()[i]);
+        if (st.spots()[i].room() == room)
+          goals.insert(static_cast<int>(i)), after.push_back(st.spots()[i]), inside.push_back(st.spots()[i]);
+      if (auto reach = CheckSwordReach(g_, p_, s, room, story, st.stage_tiles(), creatures, inside))
+        found_.push_back(*reach);
       g_.GameMode = gmPlay;
       g_.RoomX = room.first;
       g_.RoomY = room.second;

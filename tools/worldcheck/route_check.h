@@ -8,7 +8,8 @@
 //              be reached (a pit, a one-way drop, a room that shuts behind
 //              him); a fight that can start before the hero holds a sword
 //              must hold him in its room until it ends the game;
-// fights       a fight comes at a stage where the hero holds no sword;
+// fights       a fight comes at a stage where the hero holds no sword, or his
+//              sword cannot reach its boss often enough (sword_reach.h);
 // early        a story event jumps stages (other than a fight started early,
 //              see trap); a fight's room can be entered before its time (the
 //              stage before a fight started by a story cell in the room, the
