@@ -108,6 +108,10 @@ class WorldCheck(unittest.TestCase):
             ((0, 2), "tiles", [((c, r), "u") for c in (2, 13) for r in (6, 7, 8)],
              "stage 15, room (0, 2): fights: the boss (kind 31) cannot be reached by the Light sword over enough "
              "of the places its fight takes it: only 270 of 810"),
+            # The stone cat, the only one to tell of the last room, up in the air.
+            ((0, 12), "spawns", [((6, 7), "."), ((6, 1), "T")],
+             "stage 16, room (3, 8): hints: message 34, which points to the next step (step on a story cell of "
+             "room (3, 8)), cannot be read by stage 16"),
             # The ending: a hole in the road home, the floor gone under サナ,
             # an enemy left in a slot of the castle's scene.
             ((0, 1), "tiles", [((8, 9), ".")],

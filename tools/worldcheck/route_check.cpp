@@ -7,6 +7,7 @@
 
 #include "creatures/kinds.h"
 #include "worldcheck/stage_search.h"
+#include "worldcheck/story_hints.h"
 #include "worldcheck/story_steps.h"
 #include "worldcheck/sword_reach.h"
 #include "world/tile_codes.h"
@@ -331,6 +332,21 @@ void RouteCheck::Keys() {
 }
 
 void RouteCheck::Afterwards() {
+  // A player who has not been told where to go is lost even where the way is open.
+  for (int s = 0; s < static_cast<int>(story_at_.size()); ++s) {
+    std::string names;
+    bool told = false;
+    for (const Pointer& p : kStoryPointers[s]) {
+      if (p.message < 0) continue;
+      names += (names.empty() ? "message " : " or ") + std::to_string(p.message);
+      for (const auto& [where, first] : read)
+        told = told || (where.second == p.message && first <= s);
+    }
+    if (!names.empty() && !told)
+      Fault("hints", s, Room{kStorySteps[s].room_x, kStorySteps[s].room_y},
+            names + ", which points to the next step (" + std::string(kStorySteps[s].what) +
+                "), cannot be read by stage " + std::to_string(s));
+  }
   for (const Fight& f : fights_) {
     const int open_from = f.on_entry ? f.stage : f.stage - 1;
     if (early_fight_rooms_.contains(f.room)) continue;

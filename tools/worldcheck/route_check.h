@@ -23,6 +23,8 @@
 // leak         an edge between two rooms is open on one side only: the hero
 //              crossing it comes into the next room inside a wall the room he
 //              left does not have there;
+// hints        no message that tells the player where a stage's next step is
+//              (story_hints.h) can be read by that stage;
 // save-points  no save point can be reached at the first stage, or none in a
 //              room the hero enters a fight's room from.
 //
