@@ -151,8 +151,30 @@ class WorldCheck(unittest.TestCase):
         status, out = self.check()
         self.assertEqual(status, 0, out)
 
+    def test_the_report_tells_the_way_and_the_swordless_fight(self):
+        shutil.copytree(MAIN_WORLD, self.world)
+        self.check()
+        result = subprocess.run([CHECKER, "--data", self.data, "--report"], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        out = result.stdout
+        self.assertIn("the boss (kind 28), room (4, 2): without a sword: yes, at stage 0", out)
+        self.assertIn("at stage 0, the story's step is within reach again", out)
+        self.assertIn("the boss (kind 29), room (6, 0): without a sword: no (at stage 8 the hero holds the Fire sword)", out)
+        self.assertIn("a game over at stage 8 reloads the save file in use: the save point in room (6, 1)", out)
+        # every stage but the talk beside the beaten wizard names a message
+        # that can be read by then, and quotes its page
+        for stage in range(18):
+            block = out.split("\nstage %d: " % stage, 1)[1].split("\nstage ", 1)[0].split("\n\n", 1)[0]
+            with self.subTest(stage=stage):
+                if stage == 5:
+                    self.assertIn("same room", block)
+                else:
+                    self.assertRegex(block, r"message \d+, shown in room \(\d+, \d+\) \(stage \d+\):\n        \S")
+
     def test_bad_use_and_missing_data(self):
         self.assertEqual(subprocess.run([CHECKER, "--data"], capture_output=True).returncode, 2)
+        self.assertEqual(subprocess.run([CHECKER, "--data", DATA, "--report", "--no-route"],
+                                        capture_output=True).returncode, 2)
         missing = subprocess.run([CHECKER, "--data", os.path.join(self.tmp.name, "nowhere")],
                                  capture_output=True, text=True)
         self.assertEqual(missing.returncode, 1)

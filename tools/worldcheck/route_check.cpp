@@ -47,6 +47,7 @@ struct Fight {
   Room room;
   int stage;
   bool on_entry;  // started by walking in, not by a story cell inside
+  int kind, sword;
 };
 
 class RouteCheck {
@@ -60,6 +61,7 @@ class RouteCheck {
   }
 
   std::vector<Finding> Run();
+  RouteSeen Seen() const;
   MessagesRead read;
 
  private:
@@ -95,6 +97,7 @@ class RouteCheck {
   std::set<std::pair<Room, Room>> leaks_told_;
   std::vector<Fight> fights_;
   std::set<Room> early_fight_rooms_;
+  std::map<Room, std::set<int>> swordless_;  // fight room -> stages it starts at without a sword
   std::map<int, int> item_needed_from_;  // carried item -> first stage whose step needs it
   bool route_broken_ = false;
 };
@@ -203,6 +206,7 @@ std::vector<Finding> RouteCheck::Run() {
         // long as the fight's room holds the hero until the fight decides.
         goals.insert(from);
         early_fight_rooms_.insert(o.from.room());
+        if (o.story.sword == 0) swordless_[o.from.room()].insert(s);
         if (o.story.sword == 0 && held_checked.insert(o.from.room()).second) {
           StageSearch held(g_, p_, o.story, false);
           held.Run({o.after});
@@ -233,7 +237,8 @@ std::vector<Finding> RouteCheck::Run() {
         Fault("fights", s, room, "the fight in this room comes at stage " + std::to_string(s) +
                                      ", and the hero holds no sword");
       const bool on_entry = std::none_of(starts.begin(), starts.end(), [&](const Spot& sp) { return sp.room() == room; });
-      fights_.push_back({room, s, on_entry});
+      const auto boss = std::find_if(creatures.begin(), creatures.end(), [](const CreatureSlot& c) { return IsBossKind(c.Kind); });
+      fights_.push_back({room, s, on_entry, boss->Kind, story.sword});
       std::vector<Spot> inside;
       for (std::size_t i = 0; i < st.spots().size(); ++i)
         if (st.spots()[i].room() == room)
@@ -380,12 +385,30 @@ void RouteCheck::Afterwards() {
   }
 }
 
+RouteSeen RouteCheck::Seen() const {
+  RouteSeen seen;
+  seen.stages = static_cast<int>(story_at_.size());
+  seen.saves_by = saves_by_;
+  for (const Fight& f : fights_) {
+    FightSeen& out = seen.fights.emplace_back();
+    out.room = f.room;
+    out.stage = f.stage;
+    out.kind = f.kind;
+    out.sword = f.sword;
+    if (const auto early = swordless_.find(f.room); early != swordless_.end()) out.swordless = early->second;
+    for (const auto& [from, to] : entries_)
+      if (to == f.room && from != f.room) out.ways_in.insert(from);
+  }
+  return seen;
+}
+
 }  // namespace
 
-std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read) {
+std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read, RouteSeen* seen) {
   RouteCheck check(game, platform);
   std::vector<Finding> found = check.Run();
   if (read != nullptr) *read = check.read;
+  if (seen != nullptr) *seen = check.Seen();
   return found;
 }
 

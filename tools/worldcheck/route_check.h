@@ -33,6 +33,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -46,8 +47,22 @@ namespace miltea::worldcheck {
 // (room, message) -> the first stage it can be read at.
 using MessagesRead = std::map<std::pair<std::pair<int, int>, int>, int>;
 
-// `game` has been started over the world to check (its data read); `read`,
-// when given, is filled.
-std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read = nullptr);
+// What the route found of the fights, for the report of the way.
+struct FightSeen {
+  std::pair<int, int> room;
+  int stage = 0, kind = 0, sword = 0;
+  std::set<int> swordless;  // earlier stages at which it can start before a sword
+  std::set<std::pair<int, int>> ways_in;  // rooms the hero enters it from
+};
+struct RouteSeen {
+  int stages = 0;  // stages played (0..stages-1)
+  std::vector<std::set<std::pair<int, int>>> saves_by;  // save points reached by each stage
+  std::vector<FightSeen> fights;
+};
+
+// `game` has been started over the world to check (its data read); `read`
+// and `seen`, when given, are filled.
+std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read = nullptr,
+                                RouteSeen* seen = nullptr);
 
 }  // namespace miltea::worldcheck
