@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
       std::cout << "usage: miltea-worldcheck --data DIR [--no-route | --report]\n"
                    "Checks DIR/map.mpr with the game's own tables and movement; --no-route leaves out\n"
                    "the route check, which plays the story from a new game to its end (and the part\n"
-                   "of the characters rule that needs the hero to reach them, the hints and the sword\n"
-                   "reach); --report also prints the way as a player meets it, stage by stage.\n";
+                   "of the characters rule that needs the hero to reach them, the leaks, the hints and\n"
+                   "the sword reach); --report also prints the way as a player meets it, stage by stage.\n";
       return 0;
     } else Usage("unknown option " + option);
   }
