@@ -100,6 +100,27 @@ class WorldCheck(unittest.TestCase):
              "room (4, 8), cell (3, 6): creatures: the fish (kind 37) swims out of the water"),
             ((4, 7), "tiles", [((9, 9), "k")],
              "room (4, 7), cell (9, 8): creatures: kind 35 walks (or stands) on the ground"),
+            # The town's left edge opened onto the shrine's wall.
+            ((4, 0), "tiles", [((0, 8), ",")],
+             "stage 0, room (4, 0): leak: the hero can leave this room at (0, 256) and come into room (3, 0) at "
+             "(480, 256), inside its wall"),
+            # The witches' hall without its rungs: the hero keeps to the floor.
+            ((0, 2), "tiles", [((c, r), "u") for c in (2, 13) for r in (6, 7, 8)],
+             "stage 15, room (0, 2): fights: the boss (kind 31) cannot be reached by the Light sword over enough "
+             "of the places its fight takes it: only 270 of 810"),
+            # The stone cat, the only one to tell of the last room, up in the air.
+            ((0, 12), "spawns", [((6, 7), "."), ((6, 1), "T")],
+             "stage 16, room (3, 8): hints: message 34, which points to the next step (step on a story cell of "
+             "room (3, 8)), cannot be read by stage 16"),
+            # The ending: a hole in the road home, the floor gone under サナ,
+            # an enemy left in a slot of the castle's scene.
+            ((0, 1), "tiles", [((8, 9), ".")],
+             "room (0, 1), cell (8, 8): ending: the ending shows the hero standing at (284, 256), which is not on a floor"),
+            ((3, 1), "tiles", [((8, 8), "n")],
+             "room (3, 1), cell (8, 7): ending: the ending shows slot 0 (kind 1) standing at (256, 224)"),
+            ((2, 1), "spawns", [((12, 8), "a")],
+             "room (2, 1), cell (12, 8): ending: the ending's scene here shows slot 4 (kind 33) at (384, 256), "
+             "which is no figure"),
         ]
         for xy, layer, cells, expected in cases:
             with self.subTest(expected=expected):
@@ -130,8 +151,30 @@ class WorldCheck(unittest.TestCase):
         status, out = self.check()
         self.assertEqual(status, 0, out)
 
+    def test_the_report_tells_the_way_and_the_swordless_fight(self):
+        shutil.copytree(MAIN_WORLD, self.world)
+        self.check()
+        result = subprocess.run([CHECKER, "--data", self.data, "--report"], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        out = result.stdout
+        self.assertIn("the boss (kind 28), room (4, 2): without a sword: yes, at stage 0", out)
+        self.assertIn("at stage 0, the story's step is within reach again", out)
+        self.assertIn("the boss (kind 29), room (6, 0): without a sword: no (at stage 8 the hero holds the Fire sword)", out)
+        self.assertIn("a game over at stage 8 reloads the save file in use: the save point in room (6, 1)", out)
+        # every stage but the talk beside the beaten wizard names a message
+        # that can be read by then, and quotes its page
+        for stage in range(18):
+            block = out.split("\nstage %d: " % stage, 1)[1].split("\nstage ", 1)[0].split("\n\n", 1)[0]
+            with self.subTest(stage=stage):
+                if stage == 5:
+                    self.assertIn("same room", block)
+                else:
+                    self.assertRegex(block, r"message \d+, shown in room \(\d+, \d+\) \(stage \d+\):\n        \S")
+
     def test_bad_use_and_missing_data(self):
         self.assertEqual(subprocess.run([CHECKER, "--data"], capture_output=True).returncode, 2)
+        self.assertEqual(subprocess.run([CHECKER, "--data", DATA, "--report", "--no-route"],
+                                        capture_output=True).returncode, 2)
         missing = subprocess.run([CHECKER, "--data", os.path.join(self.tmp.name, "nowhere")],
                                  capture_output=True, text=True)
         self.assertEqual(missing.returncode, 1)

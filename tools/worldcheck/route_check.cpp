@@ -7,7 +7,9 @@
 
 #include "creatures/kinds.h"
 #include "worldcheck/stage_search.h"
+#include "worldcheck/story_hints.h"
 #include "worldcheck/story_steps.h"
+#include "worldcheck/sword_reach.h"
 #include "world/tile_codes.h"
 
 namespace miltea::worldcheck {
@@ -45,6 +47,7 @@ struct Fight {
   Room room;
   int stage;
   bool on_entry;  // started by walking in, not by a story cell inside
+  int kind, sword;
 };
 
 class RouteCheck {
@@ -58,6 +61,7 @@ class RouteCheck {
   }
 
   std::vector<Finding> Run();
+  RouteSeen Seen() const;
   MessagesRead read;
 
  private:
@@ -90,8 +94,10 @@ class RouteCheck {
   std::set<Room> saves_first_stage_;
   std::vector<std::set<Room>> saves_by_;  // save points reached by each stage
   std::set<std::pair<Room, Room>> entries_;
+  std::set<std::pair<Room, Room>> leaks_told_;
   std::vector<Fight> fights_;
   std::set<Room> early_fight_rooms_;
+  std::map<Room, std::set<int>> swordless_;  // fight room -> stages it starts at without a sword
   std::map<int, int> item_needed_from_;  // carried item -> first stage whose step needs it
   bool route_broken_ = false;
 };
@@ -169,6 +175,14 @@ std::vector<Finding> RouteCheck::Run() {
     if (s == 0) saves_first_stage_ = st.save_points();
     entries_.insert(st.entries().begin(), st.entries().end());
     for (const auto& r : st.read()) read.try_emplace(r, s);
+    for (const auto& [rooms, crossing] : st.leaks()) {
+      if (!leaks_told_.insert(rooms).second) continue;
+      const auto& [from, to] = crossing;
+      Fault("leak", s, rooms.first,
+            "the hero can leave this room at " + Place(from.x, from.y) + " and come into room " + Place(rooms.second) +
+                " at " + Place(to.x, to.y) + ", inside its wall: the two rooms must be closed to each other there, "
+                "or open on both sides");
+    }
     std::set<Cell> passed;
     for (const Spot& sp : st.spots())
       for (const auto& [x, y, c, r] : doors_)
@@ -192,6 +206,7 @@ std::vector<Finding> RouteCheck::Run() {
         // long as the fight's room holds the hero until the fight decides.
         goals.insert(from);
         early_fight_rooms_.insert(o.from.room());
+        if (o.story.sword == 0) swordless_[o.from.room()].insert(s);
         if (o.story.sword == 0 && held_checked.insert(o.from.room()).second) {
           StageSearch held(g_, p_, o.story, false);
           held.Run({o.after});
@@ -222,9 +237,14 @@ std::vector<Finding> RouteCheck::Run() {
         Fault("fights", s, room, "the fight in this room comes at stage " + std::to_string(s) +
                                      ", and the hero holds no sword");
       const bool on_entry = std::none_of(starts.begin(), starts.end(), [&](const Spot& sp) { return sp.room() == room; });
-      fights_.push_back({room, s, on_entry});
+      const auto boss = std::find_if(creatures.begin(), creatures.end(), [](const CreatureSlot& c) { return IsBossKind(c.Kind); });
+      fights_.push_back({room, s, on_entry, boss->Kind, story.sword});
+      std::vector<Spot> inside;
       for (std::size_t i = 0; i < st.spots().size(); ++i)
-        if (st.spots()[i].room() == room) goals.insert(static_cast<int>(i)), after.push_back(st.spots()[i]);
+        if (st.spots()[i].room() == room)
+          goals.insert(static_cast<int>(i)), after.push_back(st.spots()[i]), inside.push_back(st.spots()[i]);
+      if (auto reach = CheckSwordReach(g_, p_, s, room, story, st.stage_tiles(), creatures, inside))
+        found_.push_back(*reach);
       g_.GameMode = gmPlay;
       g_.RoomX = room.first;
       g_.RoomY = room.second;
@@ -317,6 +337,21 @@ void RouteCheck::Keys() {
 }
 
 void RouteCheck::Afterwards() {
+  // A player who has not been told where to go is lost even where the way is open.
+  for (int s = 0; s < static_cast<int>(story_at_.size()); ++s) {
+    std::string names;
+    bool told = false;
+    for (const Pointer& p : kStoryPointers[s]) {
+      if (p.message < 0) continue;
+      names += (names.empty() ? "message " : " or ") + std::to_string(p.message);
+      for (const auto& [where, first] : read)
+        told = told || (where.second == p.message && first <= s);
+    }
+    if (!names.empty() && !told)
+      Fault("hints", s, Room{kStorySteps[s].room_x, kStorySteps[s].room_y},
+            names + ", which points to the next step (" + std::string(kStorySteps[s].what) +
+                "), cannot be read by stage " + std::to_string(s));
+  }
   for (const Fight& f : fights_) {
     const int open_from = f.on_entry ? f.stage : f.stage - 1;
     if (early_fight_rooms_.contains(f.room)) continue;
@@ -350,12 +385,30 @@ void RouteCheck::Afterwards() {
   }
 }
 
+RouteSeen RouteCheck::Seen() const {
+  RouteSeen seen;
+  seen.stages = static_cast<int>(story_at_.size());
+  seen.saves_by = saves_by_;
+  for (const Fight& f : fights_) {
+    FightSeen& out = seen.fights.emplace_back();
+    out.room = f.room;
+    out.stage = f.stage;
+    out.kind = f.kind;
+    out.sword = f.sword;
+    if (const auto early = swordless_.find(f.room); early != swordless_.end()) out.swordless = early->second;
+    for (const auto& [from, to] : entries_)
+      if (to == f.room && from != f.room) out.ways_in.insert(from);
+  }
+  return seen;
+}
+
 }  // namespace
 
-std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read) {
+std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read, RouteSeen* seen) {
   RouteCheck check(game, platform);
   std::vector<Finding> found = check.Run();
   if (read != nullptr) *read = check.read;
+  if (seen != nullptr) *seen = check.Seen();
   return found;
 }
 

@@ -8,7 +8,8 @@
 //              be reached (a pit, a one-way drop, a room that shuts behind
 //              him); a fight that can start before the hero holds a sword
 //              must hold him in its room until it ends the game;
-// fights       a fight comes at a stage where the hero holds no sword;
+// fights       a fight comes at a stage where the hero holds no sword, or his
+//              sword cannot reach its boss often enough (sword_reach.h);
 // early        a story event jumps stages (other than a fight started early,
 //              see trap); a fight's room can be entered before its time (the
 //              stage before a fight started by a story cell in the room, the
@@ -19,6 +20,11 @@
 //              the hero can gather without opening any of them are fewer than
 //              those doors (keys are alike: whichever he opens first, every
 //              door must keep its key);
+// leak         an edge between two rooms is open on one side only: the hero
+//              crossing it comes into the next room inside a wall the room he
+//              left does not have there;
+// hints        no message that tells the player where a stage's next step is
+//              (story_hints.h) can be read by that stage;
 // save-points  no save point can be reached at the first stage, or none in a
 //              room the hero enters a fight's room from.
 //
@@ -27,6 +33,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -40,8 +47,22 @@ namespace miltea::worldcheck {
 // (room, message) -> the first stage it can be read at.
 using MessagesRead = std::map<std::pair<std::pair<int, int>, int>, int>;
 
-// `game` has been started over the world to check (its data read); `read`,
-// when given, is filled.
-std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read = nullptr);
+// What the route found of the fights, for the report of the way.
+struct FightSeen {
+  std::pair<int, int> room;
+  int stage = 0, kind = 0, sword = 0;
+  std::set<int> swordless;  // earlier stages at which it can start before a sword
+  std::set<std::pair<int, int>> ways_in;  // rooms the hero enters it from
+};
+struct RouteSeen {
+  int stages = 0;  // stages played (0..stages-1)
+  std::vector<std::set<std::pair<int, int>>> saves_by;  // save points reached by each stage
+  std::vector<FightSeen> fights;
+};
+
+// `game` has been started over the world to check (its data read); `read`
+// and `seen`, when given, are filled.
+std::vector<Finding> CheckRoute(Game& game, HeadlessPlatform& platform, MessagesRead* read = nullptr,
+                                RouteSeen* seen = nullptr);
 
 }  // namespace miltea::worldcheck

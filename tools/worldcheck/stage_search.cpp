@@ -149,6 +149,9 @@ StageSearch::Result StageSearch::Tick(const Spot& from, int move, Spot* to, Outc
     if (left_room) {
       creatures_.try_emplace({g.RoomX, g.RoomY}, g.Creatures);
       entries_.insert({from.room(), {g.RoomX, g.RoomY}});
+      const bool doorway = kMoves[move].up && from.x % 32 == 0 &&
+                           g.TileLayer.At(from.room_x, from.room_y, from.x / 32, from.y / 32) == kDoorway;
+      if (!doorway && IntoAWall(from, SpotOf(g))) leaks_.try_emplace({from.room(), {g.RoomX, g.RoomY}}, from, SpotOf(g));
     }
     if (g.GameMode != gmDialogue && !left_room) return Result::Blocked;
   } else {
@@ -196,6 +199,21 @@ StageSearch::Result StageSearch::Tick(const Spot& from, int move, Spot* to, Outc
     return Result::StoryMoved;
   }
   return Result::Moved;
+}
+
+// The cells the hero covers where he comes in, against those he covered
+// where he left, mirrored across the edge: where both rooms have the wall, as
+// in water under a ceiling, it pushes him out in either.
+bool StageSearch::IntoAWall(const Spot& from, const Spot& to) const {
+  const bool across = to.room_x != from.room_x;
+  const WorldLayer& tiles = g_.TileLayer;
+  for (int c = to.x / 32; c <= (to.x + 31) / 32 && c < WorldLayer::kCols; ++c)
+    for (int r = to.y / 32; r <= (to.y + 31) / 32 && r < WorldLayer::kRows; ++r) {
+      if (!IsSolidCode(tiles.At(to.room_x, to.room_y, c, r))) continue;
+      const int mc = across ? WorldLayer::kCols - 1 - c : c, mr = across ? r : WorldLayer::kRows - 1 - r;
+      if (!IsSolidCode(tiles.At(from.room_x, from.room_y, mc, mr))) return true;
+    }
+  return false;
 }
 
 void StageSearch::Run(const std::vector<Spot>& starts) {

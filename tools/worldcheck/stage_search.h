@@ -84,12 +84,17 @@ class StageSearch {
   // Carried items picked up: item -> the first spot holding it.
   const std::map<int, Spot>& items_picked() const { return items_picked_; }
   const std::set<std::pair<Room, Room>>& entries() const { return entries_; }
+  // Edges crossed into a wall of the next room where the room left had none
+  // (the game tests no wall when the hero changes rooms): (room, room
+  // entered) -> the first crossing, from where to where.
+  const std::map<std::pair<Room, Room>, std::pair<Spot, Spot>>& leaks() const { return leaks_; }
   // Messages shown, by the room they are shown in: talks and story events.
   const std::set<std::pair<Room, int>>& read() const { return read_; }
 
  private:
   enum class Result { Moved, Blocked, StoryMoved };
   Result Tick(const Spot& from, int move, Spot* to, Outcome* outcome);
+  bool IntoAWall(const Spot& from, const Spot& to) const;
   void Prepare(const Spot& from);
   void ReadToEnd();
   int Add(const Spot& s);
@@ -110,6 +115,7 @@ class StageSearch {
   std::map<int, Spot> items_picked_;
   std::map<int, std::pair<int, std::uint8_t>> item_entries_;  // carried item -> its registry entry, marked
   std::set<std::pair<Room, Room>> entries_;
+  std::map<std::pair<Room, Room>, std::pair<Spot, Spot>> leaks_;
   std::set<std::pair<Room, int>> read_;
 };
 
