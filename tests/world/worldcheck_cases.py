@@ -104,8 +104,8 @@ class WorldCheck(unittest.TestCase):
             ((4, 0), "tiles", [((0, 8), ",")],
              "stage 0, room (4, 0): leak: the hero can leave this room at (0, 256) and come into room (3, 0) at "
              "(480, 256), inside its wall"),
-            # The witches' hall without its rungs: the hero keeps to the floor.
-            ((0, 2), "tiles", [((c, r), "u") for c in (2, 13) for r in (6, 7, 8)],
+            # The witches' hall without its dais: the hero keeps to the floor.
+            ((0, 2), "tiles", [((c, r), "u") for c in range(4, 12) for r in (5, 6, 7, 8)],
              "stage 15, room (0, 2): fights: the boss (kind 31) cannot be reached by the Light sword over enough "
              "of the places its fight takes it: only 270 of 810"),
             # The stone cat, the only one to tell of the last room, up in the air.
