@@ -65,9 +65,20 @@ void FrameStep::Remember() {
     std::cerr << "miltea: the settings are not kept: " << why << "\n";
 }
 
-void FrameStep::Note(const std::string& text) {
+// A note goes into the title bar and over the picture, where a fullscreen
+// player sees it.
+void FrameStep::Note(const std::string& text, const std::string& over_picture) {
   platform_.SetTitleNote(text);
+  notice_ = over_picture.empty() ? text : over_picture;
   note_until_ = platform_.NowMs() + kNoteMs;
+  platform_.Render(Shown());
+}
+
+void FrameStep::ApplyVolumes() {
+  if (settings_.muted)
+    platform_.SetVolumes(0, 0);
+  else
+    platform_.SetVolumes(settings_.music_volume, settings_.effect_volume);
 }
 
 // Tab held runs the ticks four times as fast.
@@ -86,7 +97,9 @@ void FrameStep::Answer(const WindowRequests& r) {
     std::string note;
     for (int s = r.music_steps; s != 0; s += s < 0 ? 1 : -1) settings_.music_volume = StepVolume(settings_.music_volume, s > 0);
     for (int s = r.effect_steps; s != 0; s += s < 0 ? 1 : -1) settings_.effect_volume = StepVolume(settings_.effect_volume, s > 0);
-    platform_.SetVolumes(settings_.music_volume, settings_.effect_volume);
+    // A step of a volume is meant to be heard.
+    settings_.muted = false;
+    ApplyVolumes();
     const Words& words = game_.words();
     if (r.music_steps != 0) note = std::string(words.note_music) + " " + std::to_string(settings_.music_volume) + "%";
     if (r.effect_steps != 0)
@@ -97,7 +110,10 @@ void FrameStep::Answer(const WindowRequests& r) {
   }
   if (r.screenshot) {
     std::string name = TakeScreenshot(*back_buffer_, folders_.pictures, folders_.why_no_pictures);
-    if (!name.empty()) Note(std::string(game_.words().note_screenshot) + " " + name);
+    // The title bar names the file; the picture says where it went too.
+    if (!name.empty())
+      Note(std::string(game_.words().note_screenshot) + " " + name,
+           std::string(game_.words().note_screenshot) + " " + InFolder(folders_.pictures, name));
   }
   if (r.focus_lost && settings_.pause_on_focus_loss) {
     paused_by_focus_ = true;
@@ -111,31 +127,85 @@ void FrameStep::Answer(const WindowRequests& r) {
 
 // The picture the window shows between ticks.
 const Picture* FrameStep::Shown() {
-  if (!prompt_.IsOpen()) return back_buffer_;
-  return &prompt_.Over(*back_buffer_, game_.Form2.Image4.picture, platform_.Text(), game_.words());
+  if (!menu_.IsOpen() && notice_.empty()) return back_buffer_;
+  return &overlay_.Over(*back_buffer_, game_.Form2.Image4.picture, platform_.Text(), game_.words(), View());
 }
 
-bool FrameStep::AnswerQuit(const WindowRequests& r) {
-  if (r.quit_now) return false;
-  if (prompt_.IsOpen()) {
-    if (r.confirm) return false;
-    if (r.back || r.escape) {
-      prompt_.Close();
-      // What was pressed to answer is not the game's: the next tick, one
-      // interval from now, starts clean.
-      platform_.ForgetPresses();
-      schedule_.Restart(Clock(platform_.NowMs()), Interval());
-      platform_.Render(back_buffer_);
+MenuView FrameStep::View() const {
+  MenuView view;
+  view.menu = &menu_;
+  view.settings = &settings_;
+  view.notice = notice_;
+  const KeyBindings& b = settings_.bindings;
+  auto key = [&b](GameKey k, std::size_t n) {
+    const auto& names = b.keys[static_cast<int>(k)];
+    return n < names.size() ? names[n] : std::string();
+  };
+  auto button = [&b](PadRole role) {
+    const auto& buttons = b.pad[static_cast<int>(role)];
+    return buttons.empty() ? std::string("-") : std::string(PadButtonName(buttons.front()));
+  };
+  if (last_device_ == WindowRequests::Device::kPad) {
+    view.confirm_key = button(PadRole::kJump);
+    view.back_key = button(PadRole::kSword);
+  } else {
+    // Enter confirms in the menu whatever the keys are; Esc goes back.
+    view.confirm_key = key(GameKey::kJump, 0).empty() ? "Enter" : key(GameKey::kJump, 0);
+    view.back_key = key(GameKey::kSword, 0).empty() ? "Esc" : key(GameKey::kSword, 0);
+  }
+  for (GameKey k : kGameKeys) {
+    const int i = static_cast<int>(k);
+    view.keys[i] = key(k, 0) + (key(k, 1).empty() ? "" : " / " + key(k, 1));
+  }
+  for (GameKey k : {GameKey::kLeft, GameKey::kRight, GameKey::kUp, GameKey::kDown})
+    view.pad[static_cast<int>(k)] = "+";
+  view.pad[static_cast<int>(GameKey::kJump)] = button(PadRole::kJump);
+  view.pad[static_cast<int>(GameKey::kSword)] = button(PadRole::kSword);
+  view.pad[static_cast<int>(GameKey::kPause)] = button(PadRole::kPause);
+  return view;
+}
+
+void FrameStep::Follow(const Settings& before) {
+  const Settings& now = settings_;
+  if (now.fullscreen != before.fullscreen) platform_.SetFullscreen(now.fullscreen);
+  if (now.scale != before.scale) platform_.SetWindowScale(now.scale);
+  if (now.whole_scales_only != before.whole_scales_only) platform_.UseWholeScalesOnly(now.whole_scales_only);
+  if (now.music_volume != before.music_volume || now.effect_volume != before.effect_volume ||
+      now.muted != before.muted)
+    ApplyVolumes();
+  if (now.muted != before.muted) Note(now.muted ? game_.words().note_muted : game_.words().note_unmuted);
+  if (now.language && now.language != before.language) {
+    std::string why;
+    if (!game_.UseLanguage(*now.language, &why)) {
+      std::cerr << "miltea: the game stays in its language: " << why << "\n";
+      settings_.language = before.language;
     }
+  }
+  Remember();
+}
+
+bool FrameStep::AnswerMenu(const WindowRequests& r) {
+  if (r.quit_now) return false;
+  if (r.device != WindowRequests::Device::kNone) last_device_ = r.device;
+  if (menu_.IsOpen()) {
+    const Settings before = settings_;
+    switch (menu_.Answer(MenuKeysOf(r), &settings_, game_.language())) {
+      case MenuAnswer::kQuit: return false;
+      case MenuAnswer::kClosed:
+        // What was pressed to answer is not the game's: the next tick, one
+        // interval from now, starts clean.
+        platform_.ForgetPresses();
+        schedule_.Restart(Clock(platform_.NowMs()), Interval());
+        platform_.Render(Shown());
+        return true;
+      case MenuAnswer::kSettingsChanged: Follow(before); break;
+      case MenuAnswer::kNothing: break;
+    }
+    platform_.Render(Shown());
     return true;
   }
   if (r.escape) {
-    // The question names the first key of each (Z and X unless changed).
-    auto first = [this](GameKey key, const char* otherwise) {
-      const auto& names = settings_.bindings.keys[static_cast<int>(key)];
-      return names.empty() ? std::string(otherwise) : names.front();
-    };
-    prompt_.Open(first(GameKey::kJump, "Enter"), first(GameKey::kSword, "Esc"));
+    menu_.Open();
     platform_.Render(Shown());
     return true;
   }
@@ -158,15 +228,17 @@ bool FrameStep::Step(bool may_wait) {
   }
   WindowRequests requests;
   if (!platform_.HandleEvents(wait, Shown(), &requests)) return false;
-  if (!AnswerQuit(requests)) return false;
+  if (!AnswerMenu(requests)) return false;
   Answer(requests);
 
   now = platform_.NowMs();
   if (note_until_ != 0 && now >= note_until_) {
     note_until_ = 0;
+    notice_.clear();
     platform_.SetTitleNote(paused_by_focus_ ? game_.words().note_paused : "");
+    platform_.Render(Shown());
   }
-  if (paused_by_focus_ || prompt_.IsOpen()) {
+  if (paused_by_focus_ || menu_.IsOpen()) {
     schedule_.Restart(Clock(now), Interval());
     return true;
   }
@@ -195,6 +267,8 @@ void FrameStep::RunDueTicks(std::uint64_t now) {
       break;
     }
   }
+  // A notice stays over the frames the ticks make.
+  if (!notice_.empty()) platform_.Present(*Shown());
   platform_.Render(nullptr);
 }
 

@@ -145,7 +145,10 @@ int RunGameWindow(const GameOptions& given) {
   platform.UseWholeScalesOnly(settings.whole_scales_only);
   platform.UseBindings(settings.bindings);
   if (script) platform.SetSeed(script->seed.value_or(1));
-  platform.SetVolumes(settings.music_volume, settings.effect_volume);
+  if (settings.muted)
+    platform.SetVolumes(0, 0);
+  else
+    platform.SetVolumes(settings.music_volume, settings.effect_volume);
   // The language asked for, else the one kept in the settings, else the desktop's.
   const Language language = options.language.value_or(settings.language.value_or(PlayerLanguage()));
 

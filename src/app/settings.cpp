@@ -71,6 +71,7 @@ std::vector<std::pair<std::string, std::string>> SettingLines(const Settings& s)
       {"scaling", s.whole_scales_only ? "whole" : "sharp"},
       {"music_volume", std::to_string(s.music_volume)},
       {"effect_volume", std::to_string(s.effect_volume)},
+      {"mute", YesNo(s.muted)},
       {"soundfont", s.soundfont},
       {"pause_on_focus_loss", YesNo(s.pause_on_focus_loss)},
       {"language", s.language ? LanguageCode(*s.language) : ""},
@@ -124,6 +125,7 @@ Settings ParseSettings(const std::string& text, std::vector<std::string>* proble
     else if (name == "scaling") ok = ReadScaling(value, &s.whole_scales_only);
     else if (name == "music_volume") ok = ReadInt(value, 0, 100, &s.music_volume);
     else if (name == "effect_volume") ok = ReadInt(value, 0, 100, &s.effect_volume);
+    else if (name == "mute") ok = ReadYesNo(value, &s.muted);
     else if (name == "soundfont") s.soundfont = value;
     else if (name == "pause_on_focus_loss") ok = ReadYesNo(value, &s.pause_on_focus_loss);
     else if (name == "language") ok = ReadLanguage(value, &s.language);
@@ -162,6 +164,8 @@ std::string FormatSettings(const Settings& s) {
          "# Volumes in percent, 0 to 100 (F9 steps the music, F10 the effects).\n"
          "music_volume = " << s.music_volume << "\n"
          "effect_volume = " << s.effect_volume << "\n"
+         "# Both silent, the volumes kept (the menu's Mute): yes or no.\n"
+         "mute = " << YesNo(s.muted) << "\n"
          "\n"
          "# A SoundFont (.sf2) for the tunes; empty for the system's own.\n"
          "soundfont = " << s.soundfont << "\n"

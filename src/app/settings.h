@@ -20,6 +20,7 @@ struct Settings {
   bool whole_scales_only = false;  // "scaling = whole": black around the picture
   int music_volume = 100;   // percent
   int effect_volume = 100;  // percent
+  bool muted = false;       // both silent, the volumes kept for later
   std::string soundfont;    // "" for the system's own
   bool pause_on_focus_loss = false;
   std::optional<Language> language;  // none: the desktop's

@@ -76,6 +76,22 @@ struct Words {
   const char* note_effects;
   const char* note_screenshot;
   const char* note_replay_over;
+  // Sound switched off and on again from the player's menu.
+  const char* note_muted;
+  const char* note_unmuted;
+
+  // The player's menu (Esc), in a panel over the picture in the panel's face
+  // at size 14, rows 18 apart in a panel 300 wide: its four choices, the
+  // options' names and values, the actions as the controls list names them,
+  // and the line of keys at its foot ("{confirm}" and "{back}" as above).
+  const char* menu_choices[4];      // resume, options, controls, quit
+  const char* option_names[8];      // scale .. restore defaults, at most 150 px
+  const char* scale_auto;           // scale 0: as large as fits
+  const char* scaling_whole, *scaling_fill;
+  const char* on, *off;
+  const char* action_names[7];      // left, right, up, down, jump, sword, pause; at most 90 px
+  const char* menu_keys;            // choose and back
+  const char* option_keys;          // choose, change (left and right) and back
 
   // The save points' signboard says "セーブ" in the character sheet; a
   // language may letter its own word over the board's face: rows of '#' (ink)

@@ -33,6 +33,18 @@ const Words kJapaneseWords = {
     .note_effects = "効果音",
     .note_screenshot = "スクリーンショット",
     .note_replay_over = "リプレイ終了",
+    .note_muted = "消音",
+    .note_unmuted = "音あり",
+    .menu_choices = {"ゲームにもどる", "設定", "操作", "終了"},
+    .option_names = {"画面の大きさ", "拡大のしかた", "全画面", "音楽", "効果音", "消音", "言語", "初期設定にもどす"},
+    .scale_auto = "自動",
+    .scaling_whole = "整数倍",
+    .scaling_fill = "画面いっぱい",
+    .on = "オン",
+    .off = "オフ",
+    .action_names = {"左", "右", "上", "下", "ジャンプ", "剣", "一時停止"},
+    .menu_keys = "{confirm}：決定　{back}：もどる",
+    .option_keys = "{confirm}：決定　←→：変更　{back}：もどる",
     .save_sign = {},  // the sheet's own "セーブ"
 };
 

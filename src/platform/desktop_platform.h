@@ -25,6 +25,11 @@ struct WindowRequests {
   // pad's south button and Start) or goes back (the sword key, the pad's east
   // button), for what the window asks outside the game.
   bool confirm = false, back = false;
+  // Fresh presses of the keys that walk and climb (the pad's cross too), for
+  // moving about the player's menu.
+  bool up = false, down = false, left = false, right = false;
+  // The device of the last of these presses: the hints name its keys.
+  enum class Device { kNone, kKeyboard, kPad } device = Device::kNone;
 
   bool operator==(const WindowRequests&) const = default;
 };
@@ -57,6 +62,10 @@ class DesktopPlatform : public Platform {
   virtual bool Fullscreen() const = 0;
   // Volumes in percent.
   virtual void SetVolumes(int music, int effects) = 0;
+  // The window `scale` times the picture (0: the largest that fits), and
+  // whether only whole scales are shown; a window that has none ignores them.
+  virtual void SetWindowScale(int /*scale*/) {}
+  virtual void UseWholeScalesOnly(bool /*whole*/) {}
 };
 
 }  // namespace miltea

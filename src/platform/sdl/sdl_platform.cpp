@@ -211,6 +211,24 @@ bool SdlPlatform::Fullscreen() const {
   return game_window_ ? (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 : fullscreen_;
 }
 
+void SdlPlatform::UseWholeScalesOnly(bool whole) {
+  whole_scales_only_ = whole;
+  if (game_window_) Render(nullptr);
+}
+
+// 0 is the largest whole scale that fits the desktop; the window stays where
+// it is unless it would leave the screen.
+void SdlPlatform::SetWindowScale(int scale) {
+  int desktop_width = 0, desktop_height = 0;
+  DesktopSize(&desktop_width, &desktop_height);
+  const int largest = LargestScale(desktop_width, desktop_height);
+  scale_ = scale <= 0 ? StartScale(desktop_width, desktop_height) : std::min(scale, largest);
+  if (scale_ < 1) scale_ = 1;
+  if (!game_window_ || Fullscreen()) return;
+  SDL_SetWindowSize(window_, kPictureWidth * scale_, kPictureHeight * scale_);
+  repaint_ = true;
+}
+
 int SdlPlatform::WindowScale() const {
   if (!game_window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return 0;
   int w = 0, h = 0;
@@ -357,6 +375,8 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       else if (ctrl && key == SDLK_q) r.quit_now = true;
       else if (enter || is(GameKey::kJump) || is(GameKey::kPause)) r.confirm = true;
       else if (is(GameKey::kSword)) r.back = true;
+      r.up |= is(GameKey::kUp), r.down |= is(GameKey::kDown), r.left |= is(GameKey::kLeft), r.right |= is(GameKey::kRight);
+      if (key != SDLK_F9 && key != SDLK_F10 && key != SDLK_F11 && key != SDLK_F12) r.device = WindowRequests::Device::kKeyboard;
       break;
     }
     case SDL_MOUSEMOTION:
@@ -364,6 +384,14 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       break;
     case SDL_CONTROLLERBUTTONDOWN: {
       if (joystick_) joystick_->device().Tapped(event.cbutton.button);
+      r.device = WindowRequests::Device::kPad;
+      switch (event.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: r.up = true; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: r.down = true; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: r.left = true; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: r.right = true; break;
+        default: break;
+      }
       const std::optional<PadButton> button = SdlJoystickDevice::ButtonOf(event.cbutton.button);
       if (!button) break;
       auto in = [this, &button](PadRole role) {

@@ -75,7 +75,8 @@ class SdlPlatform : public DesktopPlatform {
   int WindowScale() const;
   // Only whole scales, with black around the picture, instead of filling
   // the window or the screen sharply.
-  void UseWholeScalesOnly(bool whole) { whole_scales_only_ = whole; }
+  void UseWholeScalesOnly(bool whole) override;
+  void SetWindowScale(int scale) override;
   // The caption: "ミルテア", with a few words after it ("" for none).
   void SetTitleNote(const std::string& note) override;
   void SetVolumes(int music, int effects) override;

@@ -1,0 +1,116 @@
+#include "app/menu/menu_overlay.h"
+
+#include <algorithm>
+
+#include "app/menu/menu_panel.h"
+#include "gfx/colors.h"
+#include "gfx/shift_jis.h"
+
+namespace miltea {
+
+namespace {
+
+constexpr int kRow = 18;         // from one row to the next
+constexpr int kPad = 10;         // the text's margin inside a panel
+constexpr int kFootRoom = 28;    // the keys' line under the rows
+constexpr Pixel kChosen = clYellow;
+
+struct Writer {
+  Picture& to;
+  const TextRenderer& text;
+  const Words& words;
+  void Put(int x, int y, Pixel color, const std::string& utf8) const {
+    text.Draw(to, x, y, Font{words.panel_face, 14, color}, clOlive, Sjis(utf8));
+  }
+  int Width(const std::string& utf8) const { return text.Measure(Font{words.panel_face, 14, clWhite}, Sjis(utf8)).width; }
+};
+
+std::string OptionValue(MenuOption option, const Settings& s, const Words& w) {
+  auto on_off = [&w](bool b) { return std::string(b ? w.on : w.off); };
+  switch (option) {
+    case MenuOption::kScale: return s.scale == 0 ? w.scale_auto : "x" + std::to_string(s.scale);
+    case MenuOption::kScaling: return s.whole_scales_only ? w.scaling_whole : w.scaling_fill;
+    case MenuOption::kFullscreen: return on_off(s.fullscreen);
+    case MenuOption::kMusic: return std::to_string(s.music_volume) + "%";
+    case MenuOption::kEffects: return std::to_string(s.effect_volume) + "%";
+    case MenuOption::kMute: return on_off(s.muted);
+    case MenuOption::kLanguage: return &w == &kEnglishWords ? "English" : "日本語";
+    case MenuOption::kRestoreDefaults: return "";
+  }
+  return "";
+}
+
+// The rows of the screen shown, the chosen one in yellow behind a marker.
+void DrawMenu(const Writer& out, const Picture& sheet, const MenuView& view) {
+  const PlayerMenu& menu = *view.menu;
+  const Words& w = out.words;
+  const Settings& s = *view.settings;
+  std::string foot = WithKeys(menu.screen() == MenuScreen::kOptions ? w.option_keys : w.menu_keys,
+                              view.confirm_key, view.back_key);
+  const int rows = menu.Rows();
+  int width = 0, height = 0;
+  switch (menu.screen()) {
+    case MenuScreen::kMain: width = 220; break;
+    case MenuScreen::kOptions: width = 340; break;
+    case MenuScreen::kControls: width = 380; break;
+    case MenuScreen::kQuit:
+      width = 300;
+      foot = WithKeys(w.quit_keys, view.confirm_key, view.back_key);
+      break;
+  }
+  width = std::max(width, out.Width(foot) + 2 * kPad);
+  height = menu.screen() == MenuScreen::kQuit ? 64 : 10 + rows * kRow + kFootRoom;
+  const int x = (out.to.Width() - width) / 2, y = (out.to.Height() - height) / 2;
+  DrawMenuPanel(out.to, x, y, width, height, sheet);
+  if (menu.screen() == MenuScreen::kQuit) {
+    out.Put(x + kPad, y + 8, clAqua, w.quit_question);
+    out.Put(x + kPad, y + 34, clWhite, foot);
+    return;
+  }
+  for (int row = 0; row < rows; ++row) {
+    const int top = y + 8 + row * kRow;
+    const bool chosen = row == menu.cursor();
+    const Pixel color = chosen ? kChosen : clWhite;
+    if (chosen) out.to.FillRect(x + kPad, top + 5, x + kPad + 5, top + 10, kChosen);
+    const int left = x + kPad + 10;
+    switch (menu.screen()) {
+      case MenuScreen::kMain: out.Put(left, top, color, w.menu_choices[row]); break;
+      case MenuScreen::kOptions: {
+        const auto option = static_cast<MenuOption>(row);
+        out.Put(left, top, color, w.option_names[row]);
+        const std::string value = OptionValue(option, s, w);
+        if (!value.empty()) out.Put(x + 200, top, color, value);
+        break;
+      }
+      case MenuScreen::kControls:
+        out.Put(left, top, color, w.action_names[row]);
+        out.Put(x + 120, top, color, view.keys[row]);
+        out.Put(x + 270, top, color, view.pad[row]);
+        break;
+      case MenuScreen::kQuit: break;
+    }
+  }
+  out.Put(x + kPad, y + height - kFootRoom + 4, clAqua, foot);
+}
+
+// A notice in a small panel at the top of the picture, clear of the status
+// strip at its foot.
+void DrawNotice(const Writer& out, const Picture& sheet, const std::string& notice) {
+  const int width = std::min(out.to.Width() - 8, out.Width(notice) + 2 * kPad);
+  const int height = 26, x = (out.to.Width() - width) / 2, y = 8;
+  DrawMenuPanel(out.to, x, y, width, height, sheet);
+  out.Put(x + kPad, y + 5, clWhite, notice);
+}
+
+}  // namespace
+
+const Picture& MenuOverlay::Over(const Picture& screen, const Picture& tile_sheet, const TextRenderer& text,
+                                 const Words& words, const MenuView& view) {
+  shown_ = screen;
+  const Writer out{shown_, text, words};
+  if (view.menu != nullptr && view.menu->IsOpen() && view.settings != nullptr) DrawMenu(out, tile_sheet, view);
+  if (!view.notice.empty()) DrawNotice(out, tile_sheet, view.notice);
+  return shown_;
+}
+
+}  // namespace miltea
