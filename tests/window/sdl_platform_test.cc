@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu/player_menu.h"
 #include "platform/keys.h"
 #include "platform/media_player.h"
 #include "platform/sdl/sdl_audio.h"
@@ -149,6 +150,78 @@ TEST_F(SdlPlatformTest, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoInOneLin
     EXPECT_EQ(ended, 1) << "the silent tune of " << tune->LengthMs() << " ms never ended";
     EXPECT_NEAR(ticks, length_ticks, 1) << "the silent tune of " << tune->LengthMs() << " ms ends on its tick";
   }
+}
+
+// The player's menu driven by the window's own events, from the keyboard
+// alone and from a pad alone (one of SDL's virtual joysticks).
+TEST_F(SdlPlatformTest, TheMenuIsDrivenByTheKeyboardAloneAndByAPadAlone) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSession session;
+  ASSERT_TRUE(session.Started()) << session.Problem();
+  SdlPlatform platform;
+  PlayerMenu menu;
+  Settings settings;
+  auto look = [&] {
+    WindowRequests requests;
+    platform.HandleEvents(0, nullptr, &requests);
+    return requests;
+  };
+  auto answer = [&](const WindowRequests& r) { return menu.Answer(MenuKeysOf(r), &settings, Language::kJapanese); };
+
+  // Esc opens it; Down and Return choose Options; X goes back to the main
+  // screen; Up from Resume is Quit, and keypad Enter asks and confirms.
+  Tap(SDL_SCANCODE_ESCAPE);
+  WindowRequests r = look();
+  EXPECT_TRUE(r.escape);
+  EXPECT_EQ(r.device, WindowRequests::Device::kKeyboard);
+  menu.Open();
+  for (SDL_Scancode code : {SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN}) Tap(code), answer(look());
+  EXPECT_EQ(menu.screen(), MenuScreen::kOptions);
+  Tap(SDL_SCANCODE_X);
+  answer(look());
+  EXPECT_EQ(menu.screen(), MenuScreen::kMain);
+  for (SDL_Scancode code : {SDL_SCANCODE_UP, SDL_SCANCODE_UP, SDL_SCANCODE_KP_ENTER}) Tap(code), answer(look());
+  EXPECT_EQ(menu.screen(), MenuScreen::kQuit);
+  Tap(SDL_SCANCODE_KP_ENTER);
+  EXPECT_EQ(answer(look()), MenuAnswer::kQuit);
+
+  // A pad: Back opens it, the d-pad moves, south chooses, east goes back.
+  platform.StartJoystick();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_GameController* pad = SDL_GameControllerOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  SDL_Joystick* stick = SDL_GameControllerGetJoystick(pad);
+  look();
+  auto press = [&](SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(stick, button, SDL_PRESSED);
+    const WindowRequests down = look();
+    SDL_JoystickSetVirtualButton(stick, button, SDL_RELEASED);
+    look();
+    return down;
+  };
+  r = press(SDL_CONTROLLER_BUTTON_BACK);
+  EXPECT_TRUE(r.escape);
+  EXPECT_EQ(r.device, WindowRequests::Device::kPad);
+  menu.Open();
+  answer(press(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+  answer(press(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+  EXPECT_EQ(menu.cursor(), static_cast<int>(MenuChoice::kControls));
+  answer(press(SDL_CONTROLLER_BUTTON_A));
+  EXPECT_EQ(menu.screen(), MenuScreen::kControls);
+  answer(press(SDL_CONTROLLER_BUTTON_B));
+  EXPECT_EQ(menu.screen(), MenuScreen::kMain);
+  answer(press(SDL_CONTROLLER_BUTTON_DPAD_UP));
+  EXPECT_EQ(answer(press(SDL_CONTROLLER_BUTTON_A)), MenuAnswer::kNothing);
+  EXPECT_EQ(menu.screen(), MenuScreen::kOptions);
+  answer(press(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+  answer(press(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+  answer(press(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+  EXPECT_EQ(answer(press(SDL_CONTROLLER_BUTTON_DPAD_LEFT)), MenuAnswer::kSettingsChanged);
+  EXPECT_EQ(settings.music_volume, 90) << "the d-pad's left turns the music down";
+  SDL_GameControllerClose(pad);
+  SDL_JoystickDetachVirtual(index);
 }
 
 }  // namespace
