@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/menu/pad_labels.h"
 #include "app/screenshot.h"
 #include "endings/ending.h"
 #include "shell/game.h"
@@ -141,9 +142,10 @@ MenuView FrameStep::View() const {
     const auto& names = b.keys[static_cast<int>(k)];
     return n < names.size() ? names[n] : std::string();
   };
-  auto button = [&b](PadRole role) {
+  const WindowRequests::PadFamily family = pad_family_;
+  auto button = [&b, family](PadRole role) {
     const auto& buttons = b.pad[static_cast<int>(role)];
-    return buttons.empty() ? std::string("-") : std::string(PadButtonName(buttons.front()));
+    return buttons.empty() ? std::string() : PadButtonLabel(buttons.front(), family);
   };
   if (last_device_ == WindowRequests::Device::kPad) {
     view.confirm_key = button(PadRole::kJump);
@@ -155,13 +157,11 @@ MenuView FrameStep::View() const {
   }
   for (GameKey k : kGameKeys) {
     const int i = static_cast<int>(k);
-    view.keys[i] = key(k, 0) + (key(k, 1).empty() ? "" : " / " + key(k, 1));
+    view.keys[i][0] = key(k, 0);
+    view.keys[i][1] = key(k, 1);
+    const std::optional<PadRole> role = PadRoleOf(k);
+    view.pad[i] = role ? button(*role) : "+";
   }
-  for (GameKey k : {GameKey::kLeft, GameKey::kRight, GameKey::kUp, GameKey::kDown})
-    view.pad[static_cast<int>(k)] = "+";
-  view.pad[static_cast<int>(GameKey::kJump)] = button(PadRole::kJump);
-  view.pad[static_cast<int>(GameKey::kSword)] = button(PadRole::kSword);
-  view.pad[static_cast<int>(GameKey::kPause)] = button(PadRole::kPause);
   return view;
 }
 
@@ -169,6 +169,7 @@ void FrameStep::Follow(const Settings& before) {
   const Settings& now = settings_;
   if (now.fullscreen != before.fullscreen) platform_.SetFullscreen(now.fullscreen);
   if (now.scale != before.scale) platform_.SetWindowScale(now.scale);
+  if (!(now.bindings == before.bindings)) platform_.UseBindings(now.bindings);
   if (now.whole_scales_only != before.whole_scales_only) platform_.UseWholeScalesOnly(now.whole_scales_only);
   if (now.music_volume != before.music_volume || now.effect_volume != before.effect_volume ||
       now.muted != before.muted)
@@ -187,6 +188,7 @@ void FrameStep::Follow(const Settings& before) {
 bool FrameStep::AnswerMenu(const WindowRequests& r) {
   if (r.quit_now) return false;
   if (r.device != WindowRequests::Device::kNone) last_device_ = r.device;
+  if (r.device == WindowRequests::Device::kPad) pad_family_ = r.pad_family;
   if (menu_.IsOpen()) {
     const Settings before = settings_;
     switch (menu_.Answer(MenuKeysOf(r), &settings_, game_.language())) {

@@ -50,6 +50,9 @@ class FrameStep {
   // What the window shows now: the game's picture, with the menu and the
   // notice over it when they are up.
   const Picture* Shown();
+  // What the menu and the notice show: the keys named for the device last
+  // used, the pad's buttons by its family's names.
+  MenuView View() const;
   // Writes the settings that changed into the settings file; a failure is
   // told on stderr (with no config folder, once).
   void Remember();
@@ -68,7 +71,6 @@ class FrameStep {
   // The window and the game follow settings the menu changed from `before`.
   void Follow(const Settings& before);
   void ApplyVolumes();
-  MenuView View() const;
   int Interval() const;
   void RunDueTicks(std::uint64_t now);
   void EndReplay();
@@ -96,6 +98,7 @@ class FrameStep {
   PlayerMenu menu_;
   MenuOverlay overlay_;
   WindowRequests::Device last_device_ = WindowRequests::Device::kKeyboard;
+  WindowRequests::PadFamily pad_family_ = WindowRequests::PadFamily::kXbox;
 };
 
 }  // namespace miltea

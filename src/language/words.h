@@ -90,6 +90,11 @@ struct Words {
   const char* scaling_whole, *scaling_fill;
   const char* on, *off;
   const char* action_names[7];      // left, right, up, down, jump, sword, pause; at most 90 px
+  const char* controls_columns[3];  // over the first key, the second, the pad's button; at most 96 px
+  const char* controls_reset;       // the controls' last row: every key as it was
+  // In the cell being changed, at most 100 px (the pad's at most 96).
+  const char* controls_press_key;
+  const char* controls_press_button;
   const char* menu_keys;            // choose and back
   const char* option_keys;          // choose, change (left and right) and back
 

@@ -70,6 +70,8 @@ class FakeWindow : public DesktopPlatform {
   void SetVolumes(int m, int e) override { music = m, effects = e; }
   void SetWindowScale(int s) override { scale = s; }
   void UseWholeScalesOnly(bool w) override { whole = w; }
+  void UseBindings(const KeyBindings& b) override { bindings = b; }
+  KeyBindings bindings = KeyBindings::Defaults();
   int scale = -1;
   bool whole = false;
 
@@ -313,6 +315,36 @@ TEST_F(FrameStepTest, TheMenusOptionsChangeTheWindowAndTheGameAtOnceAndAreKept) 
   defaults_but_language.language = Language::kEnglish;
   defaults_but_language.bindings.keys[static_cast<int>(GameKey::kJump)] = {"C"};
   EXPECT_EQ(LoadSettings(player.config), defaults_but_language);
+}
+
+// A key put elsewhere in the menu's controls plays at once and is there
+// again at the next start; the hints name the keys of the device last used,
+// a pad's by its family's names.
+TEST_F(FrameStepTest, ARebindingMadeInTheMenuSurvivesARestartAndTheHintsNameTheDeviceLastUsed) {
+  PlayerFolders player;
+  player.config = data.path() + "/config";
+  {
+    FrameStep loop(game, window, LoadSettings(player.config), player);
+    std::uint64_t at = PressAt(window, 3500, {Escape, Down, Down, Confirm, Down, Down, Down, Down, Confirm});
+    window.arriving.emplace(at, [](WindowRequests& r) {
+      r.key_pressed = "C";
+      r.device = WindowRequests::Device::kKeyboard;
+    });
+    while (window.now < at + 50) ASSERT_TRUE(loop.Step(true));
+    EXPECT_EQ(window.bindings.keys[static_cast<int>(GameKey::kJump)], std::vector<std::string>{"C"});
+    EXPECT_EQ(loop.View().confirm_key, "C") << "the hint names the new key";
+    window.arriving.emplace(at + 100, [](WindowRequests& r) {
+      r.device = WindowRequests::Device::kPad;
+      r.pad_family = WindowRequests::PadFamily::kPlayStation;
+    });
+    while (window.now < at + 150) ASSERT_TRUE(loop.Step(true));
+    EXPECT_EQ(loop.View().confirm_key, "×");
+    EXPECT_EQ(loop.View().back_key, "○");
+    EXPECT_EQ(loop.View().pad[static_cast<int>(GameKey::kPause)], "Options");
+  }
+  const Settings again = LoadSettings(player.config);
+  EXPECT_EQ(again.bindings.keys[static_cast<int>(GameKey::kJump)], std::vector<std::string>{"C"});
+  EXPECT_EQ(again.bindings.keys[static_cast<int>(GameKey::kSword)], std::vector<std::string>{"X"});
 }
 
 // A notice is drawn over the picture while it lasts (a fullscreen player has

@@ -10,6 +10,7 @@
 
 #include "app/menu/menu_overlay.h"
 #include "app/menu/player_menu.h"
+#include "app/menu/rebinding.h"
 #include "app/png_writer.h"
 #include "gfx/colors.h"
 #include "platform/headless/headless_platform.h"
@@ -123,6 +124,105 @@ TEST(PlayerMenuTest, TheOptionsStepWithinTheirRangesAndOnlyAConfirmationRestores
   EXPECT_EQ(settings.language, Language::kJapanese);
 }
 
+// The keys of each game key after putting one elsewhere, as the settings
+// file would write them.
+std::vector<std::string> KeysText(const KeyBindings& b) {
+  std::vector<std::string> out;
+  for (const auto& names : b.keys) out.push_back(KeyNamesText(names));
+  return out;
+}
+
+TEST(RebindingTest, AKeyTakenElsewhereSwapsAndNoActionIsLeftWithoutAKey) {
+  struct Case {
+    const char* what;
+    GameKey key;
+    int slot;
+    const char* name;
+    bool done;
+    // left right up down jump sword pause
+    std::vector<std::string> after;
+  } cases[] = {
+      {"a free key", GameKey::kJump, 0, "C", true, {"Left", "Right", "Up", "Down", "C", "X", "Space"}},
+      {"a second key", GameKey::kJump, 1, "Return", true, {"Left", "Right", "Up", "Down", "Z Return", "X", "Space"}},
+      {"the sword's key swaps", GameKey::kJump, 0, "X", true, {"Left", "Right", "Up", "Down", "X", "Z", "Space"}},
+      {"spelt otherwise, the same key", GameKey::kJump, 0, "x", true,
+       {"Left", "Right", "Up", "Down", "X", "Z", "Space"}},
+      {"the same key again", GameKey::kJump, 0, "Z", true, {"Left", "Right", "Up", "Down", "Z", "X", "Space"}},
+      {"taken, into an empty slot: the only key of its action", GameKey::kJump, 1, "X", false,
+       {"Left", "Right", "Up", "Down", "Z", "X", "Space"}},
+      {"a key of the window's own", GameKey::kJump, 0, "F12", false,
+       {"Left", "Right", "Up", "Down", "Z", "X", "Space"}},
+  };
+  for (const Case& c : cases) {
+    KeyBindings b = KeyBindings::Defaults();
+    EXPECT_EQ(BindKey(b, c.key, c.slot, c.name), c.done) << c.what;
+    EXPECT_EQ(KeysText(b), c.after) << c.what;
+  }
+  // Taken elsewhere into an empty slot, from an action that keeps another key.
+  KeyBindings b = KeyBindings::Defaults();
+  ASSERT_TRUE(BindKey(b, GameKey::kSword, 1, "V"));
+  ASSERT_TRUE(BindKey(b, GameKey::kJump, 1, "V"));
+  EXPECT_EQ(KeysText(b), (std::vector<std::string>{"Left", "Right", "Up", "Down", "Z V", "X", "Space"}));
+  // Its own other key: the two change places.
+  ASSERT_TRUE(BindKey(b, GameKey::kJump, 0, "V"));
+  EXPECT_EQ(KeyNamesText(b.keys[static_cast<int>(GameKey::kJump)]), "V Z");
+
+  // A pad's button taken by another role: that role takes this one's first.
+  KeyBindings pad = KeyBindings::Defaults();
+  BindPadButton(pad, PadRole::kJump, PadButton::kEast);
+  EXPECT_EQ(PadButtonsText(pad.pad[static_cast<int>(PadRole::kJump)]), "east");
+  EXPECT_EQ(PadButtonsText(pad.pad[static_cast<int>(PadRole::kSword)]), "south west");
+  BindPadButton(pad, PadRole::kPause, PadButton::kNorth);
+  EXPECT_EQ(PadButtonsText(pad.pad[static_cast<int>(PadRole::kBack)]), "start");
+}
+
+TEST(PlayerMenuTest, ControlsWaitForTheKeyOrButtonEscGivesUpAndResetTakesEveryKeyBack) {
+  PlayerMenu menu;
+  Settings settings;
+  Press(menu, "ddcddddc", &settings);  // Controls, jump's first key
+  EXPECT_TRUE(menu.waiting());
+  // The key that moves the cursor up is taken as the key, not as a move; the
+  // action that had it takes jump's old key.
+  MenuKeys c;
+  c.key_pressed = "Up";
+  c.up = true;
+  EXPECT_EQ(menu.Answer(c, &settings, Language::kJapanese), MenuAnswer::kSettingsChanged);
+  EXPECT_FALSE(menu.waiting());
+  EXPECT_EQ(menu.cursor(), static_cast<int>(GameKey::kJump));
+  EXPECT_EQ(KeyNamesText(settings.bindings.keys[static_cast<int>(GameKey::kJump)]), "Up");
+  EXPECT_EQ(KeyNamesText(settings.bindings.keys[static_cast<int>(GameKey::kUp)]), "Z");
+  c.up = false;
+  c.key_pressed = "C";
+
+  // The pad's column: a key is not a button; Esc gives up.
+  menu.Answer(Key('r'), &settings, Language::kJapanese);
+  menu.Answer(Key('r'), &settings, Language::kJapanese);
+  menu.Answer(Key('c'), &settings, Language::kJapanese);
+  ASSERT_TRUE(menu.waiting());
+  EXPECT_EQ(menu.Answer(c, &settings, Language::kJapanese), MenuAnswer::kNothing);
+  EXPECT_TRUE(menu.waiting());
+  EXPECT_EQ(menu.Answer(Key('e'), &settings, Language::kJapanese), MenuAnswer::kNothing);
+  EXPECT_FALSE(menu.waiting());
+  EXPECT_TRUE(menu.IsOpen()) << "Esc only gave up waiting";
+  EXPECT_EQ(menu.screen(), MenuScreen::kControls);
+  MenuKeys west;
+  west.button_pressed = PadButton::kWest;
+  menu.Answer(Key('c'), &settings, Language::kJapanese);
+  EXPECT_EQ(menu.Answer(west, &settings, Language::kJapanese), MenuAnswer::kSettingsChanged);
+  EXPECT_EQ(PadButtonsText(settings.bindings.pad[static_cast<int>(PadRole::kJump)]), "west");
+
+  // A direction has no button of its own; Reset, the last row, restores all.
+  menu.Answer(Key('u'), &settings, Language::kJapanese);
+  menu.Answer(Key('c'), &settings, Language::kJapanese);
+  EXPECT_FALSE(menu.waiting());
+  menu.Answer(Key('u'), &settings, Language::kJapanese);
+  menu.Answer(Key('u'), &settings, Language::kJapanese);
+  menu.Answer(Key('u'), &settings, Language::kJapanese);
+  menu.Answer(Key('u'), &settings, Language::kJapanese);
+  EXPECT_EQ(menu.Answer(Key('c'), &settings, Language::kJapanese), MenuAnswer::kSettingsChanged);
+  EXPECT_EQ(settings.bindings, KeyBindings::Defaults());
+}
+
 class MenuOverlayTest : public ::testing::TestWithParam<Language> {};
 
 // Every screen in each language over the title: a panel in the middle with
@@ -144,7 +244,9 @@ TEST_P(MenuOverlayTest, EveryScreenIsDrawnOverACopyOfThePicture) {
   } cases[] = {
       {"main", "", ""},
       {"options", "dcd", ""},
-      {"controls", "ddcdd", ""},
+      {"controls", "ddcddr", ""},
+      {"controls-waiting", "ddcddddrc", ""},
+      {"controls-reset", "ddcu", ""},
       {"quit", "uc", ""},
       {"notice", nullptr, std::string(game.words().note_screenshot) + " miltea-20270105-050000.png"},
   };
@@ -158,7 +260,7 @@ TEST_P(MenuOverlayTest, EveryScreenIsDrawnOverACopyOfThePicture) {
     view.settings = &settings;
     view.confirm_key = "Z";
     view.back_key = "X";
-    for (int k = 0; k < kGameKeyCount; ++k) view.keys[k] = "Left / A", view.pad[k] = "B";
+    for (int k = 0; k < kGameKeyCount; ++k) view.keys[k][0] = "Left", view.keys[k][1] = "A", view.pad[k] = "B";
     view.notice = c.notice;
     const Picture& shown = overlay.Over(screen, game.Form2.Image4.picture, platform.Text(), game.words(), view);
     EXPECT_TRUE(std::ranges::equal(screen.Pixels(), before)) << c.name;

@@ -55,6 +55,11 @@ std::vector<Place> Places(const Words& w) {
   for (const char* value : {w.scale_auto, w.scaling_whole, w.scaling_fill, w.on, w.off})
     places.push_back({"option's value", value, panel, 200, 336});
   for (const char* name : w.action_names) places.push_back({"action", name, panel, 20, 116});
+  // The controls' cells are 100 apart from x 120; Reset has the whole row.
+  for (const char* cell : w.controls_columns) places.push_back({"controls' column", cell, panel, 320, 416});
+  places.push_back({"controls' key", w.controls_press_key, panel, 120, 220});
+  places.push_back({"controls' button", w.controls_press_button, panel, 320, 416});
+  places.push_back({"controls' reset", w.controls_reset, panel, 20, 416});
   for (const char* line : {w.menu_keys, w.option_keys}) {
     std::string with = line;
     with.replace(with.find("{confirm}"), 9, "Enter");

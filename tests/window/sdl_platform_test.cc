@@ -220,8 +220,34 @@ TEST_F(SdlPlatformTest, TheMenuIsDrivenByTheKeyboardAloneAndByAPadAlone) {
   answer(press(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
   EXPECT_EQ(answer(press(SDL_CONTROLLER_BUTTON_DPAD_LEFT)), MenuAnswer::kSettingsChanged);
   EXPECT_EQ(settings.music_volume, 90) << "the d-pad's left turns the music down";
+  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_X).button_pressed, PadButton::kWest) << "for the controls";
   SDL_GameControllerClose(pad);
   SDL_JoystickDetachVirtual(index);
+
+  // The key pressed, by the name the settings give it, for the controls.
+  Tap(SDL_SCANCODE_C);
+  EXPECT_EQ(look().key_pressed, "C");
+  Tap(SDL_SCANCODE_F12);
+  EXPECT_EQ(look().key_pressed, "") << "the window's own";
+
+  // A PlayStation pad (Sony's DualShock 4) is known by its family.
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.vendor_id = 0x054c;
+  desc.product_id = 0x09cc;
+  desc.name = "DualShock 4";
+  const int ps = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(ps, 0) << SDL_GetError();
+  pad = SDL_GameControllerOpen(ps);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  stick = SDL_GameControllerGetJoystick(pad);
+  look();
+  EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_A).pad_family, WindowRequests::PadFamily::kPlayStation);
+  SDL_GameControllerClose(pad);
+  SDL_JoystickDetachVirtual(ps);
 }
 
 }  // namespace

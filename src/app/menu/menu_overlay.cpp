@@ -14,6 +14,8 @@ constexpr int kRow = 18;         // from one row to the next
 constexpr int kPad = 10;         // the text's margin inside a panel
 constexpr int kFootRoom = 28;    // the keys' line under the rows
 constexpr Pixel kChosen = clYellow;
+// The controls screen's columns: the first key, the second, the pad's button.
+constexpr int kControlsX[kControlColumns] = {120, 220, 320};
 
 struct Writer {
   Picture& to;
@@ -45,21 +47,23 @@ void DrawMenu(const Writer& out, const Picture& sheet, const MenuView& view) {
   const PlayerMenu& menu = *view.menu;
   const Words& w = out.words;
   const Settings& s = *view.settings;
-  std::string foot = WithKeys(menu.screen() == MenuScreen::kOptions ? w.option_keys : w.menu_keys,
-                              view.confirm_key, view.back_key);
+  const bool changes = menu.screen() == MenuScreen::kOptions || menu.screen() == MenuScreen::kControls;
+  std::string foot = WithKeys(changes ? w.option_keys : w.menu_keys, view.confirm_key, view.back_key);
   const int rows = menu.Rows();
   int width = 0, height = 0;
   switch (menu.screen()) {
     case MenuScreen::kMain: width = 220; break;
     case MenuScreen::kOptions: width = 340; break;
-    case MenuScreen::kControls: width = 380; break;
+    case MenuScreen::kControls: width = 420; break;
     case MenuScreen::kQuit:
       width = 300;
       foot = WithKeys(w.quit_keys, view.confirm_key, view.back_key);
       break;
   }
   width = std::max(width, out.Width(foot) + 2 * kPad);
-  height = menu.screen() == MenuScreen::kQuit ? 64 : 10 + rows * kRow + kFootRoom;
+  // The controls' columns are named above them.
+  const int head = menu.screen() == MenuScreen::kControls ? kRow : 0;
+  height = menu.screen() == MenuScreen::kQuit ? 64 : 10 + head + rows * kRow + kFootRoom;
   const int x = (out.to.Width() - width) / 2, y = (out.to.Height() - height) / 2;
   DrawMenuPanel(out.to, x, y, width, height, sheet);
   if (menu.screen() == MenuScreen::kQuit) {
@@ -67,8 +71,11 @@ void DrawMenu(const Writer& out, const Picture& sheet, const MenuView& view) {
     out.Put(x + kPad, y + 34, clWhite, foot);
     return;
   }
+  if (head != 0)
+    for (int column = 0; column < kControlColumns; ++column)
+      out.Put(x + kControlsX[column], y + 8, clAqua, w.controls_columns[column]);
   for (int row = 0; row < rows; ++row) {
-    const int top = y + 8 + row * kRow;
+    const int top = y + 8 + head + row * kRow;
     const bool chosen = row == menu.cursor();
     const Pixel color = chosen ? kChosen : clWhite;
     if (chosen) out.to.FillRect(x + kPad, top + 5, x + kPad + 5, top + 10, kChosen);
@@ -82,11 +89,21 @@ void DrawMenu(const Writer& out, const Picture& sheet, const MenuView& view) {
         if (!value.empty()) out.Put(x + 200, top, color, value);
         break;
       }
-      case MenuScreen::kControls:
+      case MenuScreen::kControls: {
+        if (row == kGameKeyCount) {
+          out.Put(left, top, color, w.controls_reset);
+          break;
+        }
         out.Put(left, top, color, w.action_names[row]);
-        out.Put(x + 120, top, color, view.keys[row]);
-        out.Put(x + 270, top, color, view.pad[row]);
+        const std::string cells[kControlColumns] = {view.keys[row][0], view.keys[row][1], view.pad[row]};
+        for (int column = 0; column < kControlColumns; ++column) {
+          const bool here = chosen && column == menu.column();
+          std::string cell = cells[column].empty() ? "-" : cells[column];
+          if (here && menu.waiting()) cell = column == kPadColumn ? w.controls_press_button : w.controls_press_key;
+          out.Put(x + kControlsX[column], top, here ? kChosen : clWhite, cell);
+        }
         break;
+      }
       case MenuScreen::kQuit: break;
     }
   }

@@ -20,9 +20,9 @@ struct MenuView {
   // The names of the keys or buttons that confirm and go back, on the device
   // the player used last.
   std::string confirm_key, back_key;
-  // The name of each game key's keys and of the pad's buttons, as the
-  // controls list shows them ("Z / Return", "A").
-  std::string keys[kGameKeyCount], pad[kGameKeyCount];
+  // Each game key's first and second key and its pad button, as the
+  // controls list shows them ("Z", "" for none, "A").
+  std::string keys[kGameKeyCount][2], pad[kGameKeyCount];
   std::string notice;  // "" for none
 };
 

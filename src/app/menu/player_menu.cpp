@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/command_line.h"
+#include "app/menu/rebinding.h"
 
 namespace miltea {
 
@@ -10,7 +11,18 @@ MenuKeys MenuKeysOf(const WindowRequests& r) {
   MenuKeys keys;
   keys.up = r.up, keys.down = r.down, keys.left = r.left, keys.right = r.right;
   keys.confirm = r.confirm, keys.back = r.back, keys.escape = r.escape;
+  keys.key_pressed = r.key_pressed;
+  keys.button_pressed = r.button_pressed;
   return keys;
+}
+
+std::optional<PadRole> PadRoleOf(GameKey key) {
+  switch (key) {
+    case GameKey::kJump: return PadRole::kJump;
+    case GameKey::kSword: return PadRole::kSword;
+    case GameKey::kPause: return PadRole::kPause;
+    default: return std::nullopt;
+  }
 }
 
 void PlayerMenu::Open() {
@@ -21,13 +33,15 @@ void PlayerMenu::Open() {
 void PlayerMenu::Show(MenuScreen screen, int cursor) {
   screen_ = screen;
   cursor_ = cursor;
+  column_ = 0;
+  waiting_ = false;
 }
 
 int PlayerMenu::Rows() const {
   switch (screen_) {
     case MenuScreen::kMain: return kMenuChoices;
     case MenuScreen::kOptions: return kMenuOptions;
-    case MenuScreen::kControls: return kGameKeyCount;
+    case MenuScreen::kControls: return kGameKeyCount + 1;  // and Reset
     case MenuScreen::kQuit: return 0;
   }
   return 0;
@@ -35,6 +49,7 @@ int PlayerMenu::Rows() const {
 
 MenuAnswer PlayerMenu::Answer(const MenuKeys& keys, Settings* settings, Language shown) {
   if (!open_) return MenuAnswer::kNothing;
+  if (waiting_) return AnswerControls(keys, settings);
   // The cursor wraps: from the top row up is the bottom one.
   if (const int rows = Rows(); rows > 0) {
     if (keys.up) cursor_ = (cursor_ + rows - 1) % rows;
@@ -43,9 +58,7 @@ MenuAnswer PlayerMenu::Answer(const MenuKeys& keys, Settings* settings, Language
   switch (screen_) {
     case MenuScreen::kMain: return AnswerMain(keys);
     case MenuScreen::kOptions: return AnswerOptions(keys, settings, shown);
-    case MenuScreen::kControls:
-      if (keys.back || keys.escape) Show(MenuScreen::kMain, static_cast<int>(MenuChoice::kControls));
-      return MenuAnswer::kNothing;
+    case MenuScreen::kControls: return AnswerControls(keys, settings);
     case MenuScreen::kQuit:
       if (keys.confirm) return MenuAnswer::kQuit;
       if (keys.back || keys.escape) Show(MenuScreen::kMain, static_cast<int>(MenuChoice::kQuit));
@@ -105,6 +118,44 @@ MenuAnswer PlayerMenu::AnswerOptions(const MenuKeys& keys, Settings* s, Language
       break;
   }
   return *s == before ? MenuAnswer::kNothing : MenuAnswer::kSettingsChanged;
+}
+
+MenuAnswer PlayerMenu::AnswerControls(const MenuKeys& keys, Settings* s) {
+  if (waiting_) {
+    if (keys.escape) {
+      waiting_ = false;
+      return MenuAnswer::kNothing;
+    }
+    const Settings before = *s;
+    const GameKey key = kGameKeys[cursor_];
+    if (column_ == kPadColumn) {
+      if (!keys.button_pressed) return MenuAnswer::kNothing;
+      BindPadButton(s->bindings, *PadRoleOf(key), *keys.button_pressed);
+    } else {
+      if (keys.key_pressed.empty()) return MenuAnswer::kNothing;
+      // A key that would leave another action with none is refused.
+      BindKey(s->bindings, key, column_, keys.key_pressed);
+    }
+    waiting_ = false;
+    return *s == before ? MenuAnswer::kNothing : MenuAnswer::kSettingsChanged;
+  }
+  if (keys.back || keys.escape) {
+    Show(MenuScreen::kMain, static_cast<int>(MenuChoice::kControls));
+    return MenuAnswer::kNothing;
+  }
+  if (keys.left) column_ = (column_ + kControlColumns - 1) % kControlColumns;
+  if (keys.right) column_ = (column_ + 1) % kControlColumns;
+  if (!keys.confirm) return MenuAnswer::kNothing;
+  if (cursor_ == kGameKeyCount) {  // Reset
+    const KeyBindings defaults = KeyBindings::Defaults();
+    if (s->bindings == defaults) return MenuAnswer::kNothing;
+    s->bindings = defaults;
+    return MenuAnswer::kSettingsChanged;
+  }
+  // The directions are the stick's and the d-pad's on a pad.
+  if (column_ == kPadColumn && !PadRoleOf(kGameKeys[cursor_])) return MenuAnswer::kNothing;
+  waiting_ = true;
+  return MenuAnswer::kNothing;
 }
 
 }  // namespace miltea

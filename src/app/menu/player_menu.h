@@ -5,6 +5,9 @@
 // and does what an answer asks of the window. Drawing it is menu_overlay.h's.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/settings.h"
 #include "platform/desktop_platform.h"
 
@@ -20,10 +23,16 @@ inline constexpr int kMenuChoices = 4;
 enum class MenuOption { kScale, kScaling, kFullscreen, kMusic, kEffects, kMute, kLanguage, kRestoreDefaults };
 inline constexpr int kMenuOptions = 8;
 
+// The controls screen's columns: the first and second key, the pad's button.
+inline constexpr int kControlColumns = 3;
+inline constexpr int kPadColumn = 2;
+
 // The fresh presses the menu answers.
 struct MenuKeys {
   bool up = false, down = false, left = false, right = false;
   bool confirm = false, back = false, escape = false;
+  std::string key_pressed;                 // a key one may bind, by name
+  std::optional<PadButton> button_pressed;
 };
 
 // The presses among what the player asked of the window.
@@ -45,6 +54,10 @@ class PlayerMenu {
 
   MenuScreen screen() const { return screen_; }
   int cursor() const { return cursor_; }
+  // On the controls screen: the column chosen, and whether the menu waits
+  // for the key or button to put there (Esc gives up waiting).
+  int column() const { return column_; }
+  bool waiting() const { return waiting_; }
   // The rows of the screen shown.
   int Rows() const;
 
@@ -58,11 +71,18 @@ class PlayerMenu {
  private:
   MenuAnswer AnswerMain(const MenuKeys& keys);
   MenuAnswer AnswerOptions(const MenuKeys& keys, Settings* settings, Language shown);
+  MenuAnswer AnswerControls(const MenuKeys& keys, Settings* settings);
   void Show(MenuScreen screen, int cursor);
 
   bool open_ = false;
   MenuScreen screen_ = MenuScreen::kMain;
   int cursor_ = 0;
+  int column_ = 0;
+  bool waiting_ = false;
 };
+
+// The pad's role an action's row sets; nothing for the directions, which are
+// the stick and the d-pad.
+std::optional<PadRole> PadRoleOf(GameKey key);
 
 }  // namespace miltea

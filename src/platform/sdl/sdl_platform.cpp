@@ -334,6 +334,23 @@ void SdlPlatform::ShowPointerWhenWanted() {
   SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
 }
 
+namespace {
+
+WindowRequests::PadFamily FamilyOf(SDL_GameController* pad) {
+  switch (pad == nullptr ? SDL_CONTROLLER_TYPE_UNKNOWN : SDL_GameControllerGetType(pad)) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: return WindowRequests::PadFamily::kPlayStation;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return WindowRequests::PadFamily::kNintendo;
+    default: return WindowRequests::PadFamily::kXbox;
+  }
+}
+
+}  // namespace
+
 void SdlPlatform::Handle(const SDL_Event& event) {
   WindowRequests& r = pending_;
   switch (event.type) {
@@ -377,6 +394,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       else if (is(GameKey::kSword)) r.back = true;
       r.up |= is(GameKey::kUp), r.down |= is(GameKey::kDown), r.left |= is(GameKey::kLeft), r.right |= is(GameKey::kRight);
       if (key != SDLK_F9 && key != SDLK_F10 && key != SDLK_F11 && key != SDLK_F12) r.device = WindowRequests::Device::kKeyboard;
+      if (const KeyboardKey* pressed = KeyboardKeyPressed(code, key)) r.key_pressed = pressed->name;
       break;
     }
     case SDL_MOUSEMOTION:
@@ -385,6 +403,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONDOWN: {
       if (joystick_) joystick_->device().Tapped(event.cbutton.button);
       r.device = WindowRequests::Device::kPad;
+      r.pad_family = FamilyOf(SDL_GameControllerFromInstanceID(event.cbutton.which));
       switch (event.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP: r.up = true; break;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: r.down = true; break;
@@ -399,6 +418,9 @@ void SdlPlatform::Handle(const SDL_Event& event) {
         return std::find(buttons.begin(), buttons.end(), *button) != buttons.end();
       };
       if (in(PadRole::kPause)) keys_.Press(GameKey::kPause);
+      r.button_pressed = button;
+      // SDL names a Nintendo pad's buttons by their labels, so its A (east)
+      // is SDL's A and confirms, its B goes back, as on the system itself.
       if (*button == PadButton::kBack) r.escape = true;
       else if (in(PadRole::kJump) || in(PadRole::kConfirm)) r.confirm = true;
       else if (in(PadRole::kSword) || in(PadRole::kBack)) r.back = true;

@@ -88,7 +88,7 @@ class SdlPlatform : public DesktopPlatform {
   // The joystick subsystem and component, started once the window shows.
   void StartJoystick();
   // The keys and pad buttons the player chose for the game's keys.
-  void UseBindings(const KeyBindings& bindings);
+  void UseBindings(const KeyBindings& bindings) override;
   // Keys from a key file for the next tick (nullptr: the keyboard and pad again).
   void UseScriptedKeys(const HeldKeys* keys) override { keys_.UseScriptedKeys(keys); }
   // Tab held: the player wants the ticks four times as fast.

@@ -126,6 +126,13 @@ const KeyboardKey* FindKeyboardKey(std::string_view name) {
   return nullptr;
 }
 
+const KeyboardKey* KeyboardKeyPressed(int usage, int label) {
+  const bool labelled = (label >= 'a' && label <= 'z') || (label >= '0' && label <= '9');
+  for (const KeyboardKey& key : kKeyboardKeys)
+    if (labelled ? key.label == label : key.label == 0 && key.usage == usage) return &key;
+  return nullptr;
+}
+
 const char* PadButtonName(PadButton button) { return kPadButtonNames[static_cast<int>(button)]; }
 
 std::optional<PadButton> FindPadButton(std::string_view name) {

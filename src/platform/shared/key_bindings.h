@@ -34,6 +34,10 @@ struct KeyboardKey {
 // that is not a key one may bind (the window's own keys among them: Esc, Tab,
 // F9 to F12).
 const KeyboardKey* FindKeyboardKey(std::string_view name);
+// The key one presses: the one labelled `label` (what the layout puts on it,
+// when a letter or a digit), else the one at `usage`; nullptr for a key one
+// may not bind.
+const KeyboardKey* KeyboardKeyPressed(int usage, int label);
 
 // A pad's buttons by position, as SDL's game-controller layer names them.
 enum class PadButton { kSouth, kEast, kWest, kNorth, kBack, kStart, kLeftShoulder, kRightShoulder, kLeftStick, kRightStick };
