@@ -158,7 +158,9 @@ MenuView FrameStep::View() const {
   for (GameKey k : kGameKeys) {
     const int i = static_cast<int>(k);
     view.keys[i][0] = key(k, 0);
-    view.keys[i][1] = key(k, 1);
+    // Keys beyond two (from the settings file) are counted, not hidden.
+    const std::size_t more = b.keys[i].size() > 2 ? b.keys[i].size() - 2 : 0;
+    view.keys[i][1] = key(k, 1) + (more > 0 ? " +" + std::to_string(more) : "");
     const std::optional<PadRole> role = PadRoleOf(k);
     view.pad[i] = role ? button(*role) : "+";
   }

@@ -142,16 +142,19 @@ TEST(RebindingTest, AKeyTakenElsewhereSwapsAndNoActionIsLeftWithoutAKey) {
     // left right up down jump sword pause
     std::vector<std::string> after;
   } cases[] = {
-      {"a free key", GameKey::kJump, 0, "C", true, {"Left", "Right", "Up", "Down", "C", "X", "Space"}},
-      {"a second key", GameKey::kJump, 1, "Return", true, {"Left", "Right", "Up", "Down", "Z Return", "X", "Space"}},
-      {"the sword's key swaps", GameKey::kJump, 0, "X", true, {"Left", "Right", "Up", "Down", "X", "Z", "Space"}},
+      {"a free key", GameKey::kJump, 0, "C", true, {"Left", "Right", "Up", "Down", "C", "X", "Space Return KeypadEnter"}},
+      {"a second key", GameKey::kJump, 1, "V", true,
+       {"Left", "Right", "Up", "Down", "Z V", "X", "Space Return KeypadEnter"}},
+      {"a second key another action had among others", GameKey::kJump, 1, "Return", true,
+       {"Left", "Right", "Up", "Down", "Z Return", "X", "Space KeypadEnter"}},
+      {"the sword's key swaps", GameKey::kJump, 0, "X", true, {"Left", "Right", "Up", "Down", "X", "Z", "Space Return KeypadEnter"}},
       {"spelt otherwise, the same key", GameKey::kJump, 0, "x", true,
-       {"Left", "Right", "Up", "Down", "X", "Z", "Space"}},
-      {"the same key again", GameKey::kJump, 0, "Z", true, {"Left", "Right", "Up", "Down", "Z", "X", "Space"}},
+       {"Left", "Right", "Up", "Down", "X", "Z", "Space Return KeypadEnter"}},
+      {"the same key again", GameKey::kJump, 0, "Z", true, {"Left", "Right", "Up", "Down", "Z", "X", "Space Return KeypadEnter"}},
       {"taken, into an empty slot: the only key of its action", GameKey::kJump, 1, "X", false,
-       {"Left", "Right", "Up", "Down", "Z", "X", "Space"}},
+       {"Left", "Right", "Up", "Down", "Z", "X", "Space Return KeypadEnter"}},
       {"a key of the window's own", GameKey::kJump, 0, "F12", false,
-       {"Left", "Right", "Up", "Down", "Z", "X", "Space"}},
+       {"Left", "Right", "Up", "Down", "Z", "X", "Space Return KeypadEnter"}},
   };
   for (const Case& c : cases) {
     KeyBindings b = KeyBindings::Defaults();
@@ -162,7 +165,7 @@ TEST(RebindingTest, AKeyTakenElsewhereSwapsAndNoActionIsLeftWithoutAKey) {
   KeyBindings b = KeyBindings::Defaults();
   ASSERT_TRUE(BindKey(b, GameKey::kSword, 1, "V"));
   ASSERT_TRUE(BindKey(b, GameKey::kJump, 1, "V"));
-  EXPECT_EQ(KeysText(b), (std::vector<std::string>{"Left", "Right", "Up", "Down", "Z V", "X", "Space"}));
+  EXPECT_EQ(KeysText(b), (std::vector<std::string>{"Left", "Right", "Up", "Down", "Z V", "X", "Space Return KeypadEnter"}));
   // Its own other key: the two change places.
   ASSERT_TRUE(BindKey(b, GameKey::kJump, 0, "V"));
   EXPECT_EQ(KeyNamesText(b.keys[static_cast<int>(GameKey::kJump)]), "V Z");

@@ -66,6 +66,8 @@ TEST_F(SdlPlatformTest, AKeyTappedBetweenTwoTicksIsHeldInTheNextTickOnly) {
       {"Z and an arrow in the same tick", {SDL_SCANCODE_Z, SDL_SCANCODE_LEFT}, {VK_Z, VK_LEFT}},
       {"the same key twice in one tick", {SDL_SCANCODE_SPACE, SDL_SCANCODE_SPACE}, {VK_SPACE}},
       {"a key the game does not use", {SDL_SCANCODE_Q}, {}},
+      {"Enter, which pauses and confirms as Space does", {SDL_SCANCODE_RETURN}, {VK_SPACE}},
+      {"keypad Enter", {SDL_SCANCODE_KP_ENTER}, {VK_SPACE}},
   };
   const int game_keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_Z, VK_X, VK_SPACE};
   for (const Case& c : cases) {
@@ -223,6 +225,19 @@ TEST_F(SdlPlatformTest, TheMenuIsDrivenByTheKeyboardAloneAndByAPadAlone) {
   EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_X).button_pressed, PadButton::kWest) << "for the controls";
   SDL_GameControllerClose(pad);
   SDL_JoystickDetachVirtual(index);
+
+  // Alt+Enter is the window's fullscreen, not the game's Enter.
+  platform.LatchKeys();  // the presses above are done with
+  SDL_Event alt_enter{};
+  alt_enter.type = SDL_KEYDOWN;
+  alt_enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  alt_enter.key.keysym.sym = SDLK_RETURN;
+  alt_enter.key.keysym.mod = KMOD_LALT;
+  ASSERT_EQ(SDL_PushEvent(&alt_enter), 1);
+  Push(SDL_KEYUP, SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(look().toggle_fullscreen);
+  platform.LatchKeys();
+  EXPECT_FALSE(platform.KeyDown(VK_SPACE));
 
   // The key pressed, by the name the settings give it, for the controls.
   Tap(SDL_SCANCODE_C);

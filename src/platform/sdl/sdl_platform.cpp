@@ -373,16 +373,18 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       if (event.key.repeat != 0) break;
       const SDL_Scancode code = event.key.keysym.scancode;
-      GameKeySet game_key{};
-      for (int i = 0; i < kGameKeyCount; ++i)
-        for (int c : scancodes_[i])
-          if (c == code) game_key[i] = true;
-      keys_.KeyEvent(std::to_string(code), game_key, true);
-      auto is = [&game_key](GameKey k) { return game_key[static_cast<int>(k)]; };
       const SDL_Keycode key = event.key.keysym.sym;
       const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
       const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
       const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+      GameKeySet game_key{};
+      for (int i = 0; i < kGameKeyCount; ++i)
+        for (int c : scancodes_[i])
+          if (c == code) game_key[i] = true;
+      // Alt+Enter is the window's (fullscreen), never the game's Enter.
+      if (alt && enter) game_key = {};
+      keys_.KeyEvent(std::to_string(code), game_key, true);
+      auto is = [&game_key](GameKey k) { return game_key[static_cast<int>(k)]; };
       const int step = (event.key.keysym.mod & KMOD_SHIFT) != 0 ? 1 : -1;
       if (key == SDLK_F11 || (alt && enter)) r.toggle_fullscreen = true;
       else if (key == SDLK_F9) r.music_steps += step;

@@ -143,7 +143,9 @@ std::optional<PadButton> FindPadButton(std::string_view name) {
 
 KeyBindings KeyBindings::Defaults() {
   KeyBindings b;
-  b.keys = {{{"Left"}, {"Right"}, {"Up"}, {"Down"}, {"Z"}, {"X"}, {"Space"}}};
+  // Enter, either of them, pauses and confirms as Space does (and as a pad's
+  // Start does): one more key for what a player expects it to do.
+  b.keys = {{{"Left"}, {"Right"}, {"Up"}, {"Down"}, {"Z"}, {"X"}, {"Space", "Return", "KeypadEnter"}}};
   b.pad[static_cast<int>(PadRole::kSword)] = {PadButton::kEast, PadButton::kWest};
   b.pad[static_cast<int>(PadRole::kJump)] = {PadButton::kSouth};
   b.pad[static_cast<int>(PadRole::kBack)] = {PadButton::kNorth};

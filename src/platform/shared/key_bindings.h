@@ -58,7 +58,8 @@ struct KeyBindings {
   // Pad buttons for each role.
   std::array<std::vector<PadButton>, kPadRoleCount> pad;
 
-  // The keys as they always were (arrows, Z, X, Space) and the common pad
+  // The keys as they always were (arrows, Z, X, Space, with Enter and keypad
+  // Enter beside Space) and the common pad
   // layout: south jumps and confirms, east (and west) swing and go back,
   // north goes back, Start pauses.
   static KeyBindings Defaults();
