@@ -223,6 +223,15 @@ TEST_F(SdlPlatformTest, TheMenuIsDrivenByTheKeyboardAloneAndByAPadAlone) {
   EXPECT_EQ(answer(press(SDL_CONTROLLER_BUTTON_DPAD_LEFT)), MenuAnswer::kSettingsChanged);
   EXPECT_EQ(settings.music_volume, 90) << "the d-pad's left turns the music down";
   EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_X).button_pressed, PadButton::kWest) << "for the controls";
+  // Start held opens the menu too, once; a short press only pauses.
+  EXPECT_FALSE(press(SDL_CONTROLLER_BUTTON_START).escape);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+  EXPECT_FALSE(look().escape);
+  SDL_Delay(800);
+  EXPECT_TRUE(look().escape) << "held for 0.8 s";
+  EXPECT_FALSE(look().escape) << "once a hold";
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
+  look();
   SDL_GameControllerClose(pad);
   SDL_JoystickDetachVirtual(index);
 

@@ -313,6 +313,11 @@ bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowReque
     got = SDL_PollEvent(&event) != 0;
   }
   if (joystick_) joystick_->PollIfDue(NowMs());
+  // The pad's Start held opens the menu, as Esc does (a press pauses).
+  if (start_held_since_ != 0 && !start_opened_menu_ && NowMs() - start_held_since_ >= kStartHeldMs) {
+    start_opened_menu_ = true;
+    pending_.escape = true;
+  }
   if (repaint_) {
     repaint_ = false;
     Render(fallback);
@@ -421,6 +426,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       };
       if (in(PadRole::kPause)) keys_.Press(GameKey::kPause);
       r.button_pressed = button;
+      if (*button == PadButton::kStart) start_held_since_ = NowMs(), start_opened_menu_ = false;
       // SDL names a Nintendo pad's buttons by their labels, so its A (east)
       // is SDL's A and confirms, its B goes back, as on the system itself.
       if (*button == PadButton::kBack) r.escape = true;
@@ -428,6 +434,9 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       else if (in(PadRole::kSword) || in(PadRole::kBack)) r.back = true;
       break;
     }
+    case SDL_CONTROLLERBUTTONUP:
+      if (SdlJoystickDevice::ButtonOf(event.cbutton.button) == PadButton::kStart) start_held_since_ = 0;
+      break;
     case SDL_JOYDEVICEADDED:
     case SDL_CONTROLLERDEVICEADDED:
       if (joystick_) joystick_->DeviceAdded();

@@ -139,6 +139,11 @@ class SdlPlatform : public DesktopPlatform {
   KeyBindings bindings_ = KeyBindings::Defaults();
   KeyLatch keys_;
   WindowRequests pending_;
+  // When the pad's Start went down (0: it is up), and whether holding it has
+  // opened the menu yet.
+  std::uint64_t start_held_since_ = 0;
+  bool start_opened_menu_ = false;
+  static constexpr std::uint64_t kStartHeldMs = 700;
   bool closed_ = false, repaint_ = false;
   std::uint64_t pointer_moved_at_ = 0;
   bool pointer_shown_ = true;
