@@ -27,7 +27,15 @@ FrameStep::FrameStep(Game& game, DesktopPlatform& platform, Settings settings, P
       generation_(game.Form1.Timer1.Generation),
       schedule_(Clock(platform.NowMs()), Interval()) {
   platform_.Render(back_buffer_);
+  // A save is told over the picture once the tick that made it is over.
+  game_.OnSaveTried = [this](int file, bool written, const std::string& why) {
+    if (file < 0 || file > 2) return;
+    const Words& words = game_.words();
+    save_note_ = written ? std::string(words.note_saved[file]) : std::string(words.note_not_saved[file]) + ": " + why;
+  };
 }
+
+FrameStep::~FrameStep() { game_.OnSaveTried = nullptr; }
 
 void FrameStep::UseScript(const KeyScript* script, std::optional<RecordedEnd> end) {
   script_ = script;
@@ -270,6 +278,12 @@ void FrameStep::RunDueTicks(std::uint64_t now) {
       schedule_.Restart(Clock(platform_.NowMs()), Interval());
       break;
     }
+  }
+  if (!save_note_.empty()) {
+    notice_ = std::move(save_note_);
+    save_note_.clear();
+    platform_.SetTitleNote(notice_);
+    note_until_ = platform_.NowMs() + kNoteMs;
   }
   // A notice stays over the frames the ticks make.
   if (!notice_.empty()) platform_.Present(*Shown());

@@ -29,6 +29,8 @@ class FrameStep {
   // in the player's config folder whenever the window changes one;
   // screenshots go to the pictures folder.
   FrameStep(Game& game, DesktopPlatform& platform, Settings settings, PlayerFolders folders);
+  ~FrameStep();
+  FrameStep(FrameStep&&) = delete;
 
   // Keys from a key file instead of the keyboard until its end: the tick of
   // its closing comment when it is a recording (whose state is then compared
@@ -95,6 +97,7 @@ class FrameStep {
   bool paused_by_focus_ = false;
   std::uint64_t note_until_ = 0;
   std::string notice_;  // drawn over the picture until note_until_
+  std::string save_note_;  // what the last tick's save says, until it is over
   PlayerMenu menu_;
   MenuOverlay overlay_;
   WindowRequests::Device last_device_ = WindowRequests::Device::kKeyboard;

@@ -76,6 +76,9 @@ struct Words {
   const char* note_effects;
   const char* note_screenshot;
   const char* note_replay_over;
+  // A save made (or not, then ": " and why) at a save point, per file.
+  const char* note_saved[3];
+  const char* note_not_saved[3];
   // Sound switched off and on again from the player's menu.
   const char* note_muted;
   const char* note_unmuted;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -199,6 +200,9 @@ class Game {
   // game's state does. False with *why, and the language as it was, when
   // the message file cannot be read.
   bool UseLanguage(Language language, std::string* why);
+  // Told of every save the save menu tried: the file (0..2), whether it was
+  // written, and why not. For the window's notices; none of the game's state.
+  std::function<void(int file, bool written, const std::string& why)> OnSaveTried;
 
   // ---- the state ---------------------------------------------------------
   TForm1 Form1;

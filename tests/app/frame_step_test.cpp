@@ -368,6 +368,23 @@ TEST_F(FrameStepTest, ANoticeShowsOverThePictureForTwoSecondsAndLeavesTheGamesFr
   EXPECT_EQ(differing_rows_below_40, 0);
   while (window.now < 3500 + FrameStep::kNoteMs + 100) ASSERT_TRUE(loop.Step(true));
   EXPECT_EQ(loop.Shown(), &frame);
+
+  // A save the save menu tried is told once the tick is over, with its reason.
+  struct Case {
+    int file;
+    bool written;
+    const char* why;
+    const char* said;
+  } cases[] = {{0, true, "", "ファイル１にセーブしました"},
+               {2, false, "No space left on device", "ファイル３にセーブできませんでした: No space left on device"}};
+  for (const Case& c : cases) {
+    game.OnSaveTried(c.file, c.written, c.why);
+    const std::uint64_t from = window.now;
+    while (window.now < from + 150) ASSERT_TRUE(loop.Step(true));
+    EXPECT_EQ(window.title_note, c.said);
+    EXPECT_EQ(loop.View().notice, c.said);
+    EXPECT_NE(loop.Shown(), &frame);
+  }
 }
 
 TEST_F(FrameStepTest, CtrlQQuitsAtOnceAndAKeyLeavesTheEndingsLastScreenOnly) {

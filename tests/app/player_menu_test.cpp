@@ -251,7 +251,8 @@ TEST_P(MenuOverlayTest, EveryScreenIsDrawnOverACopyOfThePicture) {
       {"controls-waiting", "ddcddddrc", ""},
       {"controls-reset", "ddcu", ""},
       {"quit", "uc", ""},
-      {"notice", nullptr, std::string(game.words().note_screenshot) + " miltea-20270105-050000.png"},
+      {"notice", nullptr, std::string(game.words().note_screenshot) + " /home/mimo/Pictures/miltea-20270105-050000.png"},
+      {"notice-save", nullptr, std::string(game.words().note_not_saved[0]) + ": No space left on device"},
   };
   MenuOverlay overlay;
   Settings settings;

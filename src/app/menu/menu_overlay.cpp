@@ -111,12 +111,33 @@ void DrawMenu(const Writer& out, const Picture& sheet, const MenuView& view) {
 }
 
 // A notice in a small panel at the top of the picture, clear of the status
-// strip at its foot.
+// strip at its foot; one too long for a line goes on in a second, broken
+// after its last blank that fits (a file's folder, a failed save's reason).
 void DrawNotice(const Writer& out, const Picture& sheet, const std::string& notice) {
-  const int width = std::min(out.to.Width() - 8, out.Width(notice) + 2 * kPad);
-  const int height = 26, x = (out.to.Width() - width) / 2, y = 8;
+  const int room = out.to.Width() - 8 - 2 * kPad;
+  std::string first = notice, second;
+  const std::size_t reason = notice.find(": ");
+  if (out.Width(notice) > room && reason != std::string::npos && out.Width(notice.substr(0, reason + 1)) <= room &&
+      out.Width(notice.substr(reason + 2)) <= room) {
+    // A failed save's reason has the second line to itself.
+    first = notice.substr(0, reason + 1);
+    second = notice.substr(reason + 2);
+  } else if (out.Width(notice) > room) {
+    std::size_t cut = notice.size();
+    while (cut > 0 && out.Width(notice.substr(0, cut)) > room) {
+      const std::size_t blank = notice.find_last_of(" /", cut - 1);
+      cut = blank == std::string::npos || blank == 0 ? 0 : blank;
+    }
+    if (cut == 0) cut = notice.size();  // no place to break: the edge cuts it
+    first = notice.substr(0, cut + (notice[cut] == '/' ? 1 : 0));
+    second = notice.substr(first.size());
+    if (!second.empty() && second.front() == ' ') second.erase(0, 1);
+  }
+  const int width = std::min(out.to.Width() - 8, std::max(out.Width(first), out.Width(second)) + 2 * kPad);
+  const int height = second.empty() ? 26 : 26 + kRow, x = (out.to.Width() - width) / 2, y = 8;
   DrawMenuPanel(out.to, x, y, width, height, sheet);
-  out.Put(x + kPad, y + 5, clWhite, notice);
+  out.Put(x + kPad, y + 5, clWhite, first);
+  if (!second.empty()) out.Put(x + kPad, y + 5 + kRow, clWhite, second);
 }
 
 }  // namespace

@@ -19,14 +19,21 @@ constexpr int kLeft = 4, kTop = 3, kRight = 4, kBottom = 5;
 }  // namespace
 
 void DrawMenuPanel(Picture& to, int x, int y, int width, int height, const Picture& sheet) {
-  width = std::clamp(width, kLeft + kRight, kPanelW);
+  width = std::max(width, kLeft + kRight);
   height = std::max(height, kTop + kBottom);
   to.FillRect(x, y, x + width, y + height, clOlive);
   const int right = x + width - kRight, sheet_right = kPanelX + kPanelW - kRight;
-  BitBlt(to, x, y, width - kRight, kTop, sheet, kPanelX, kPanelY, SRCCOPY);
-  BitBlt(to, right, y, kRight, kTop, sheet, sheet_right, kPanelY, SRCCOPY);
   const int bottom = kPanelY + kPanelH - kBottom;
-  BitBlt(to, x, y + height - kBottom, width - kRight, kBottom, sheet, kPanelX, bottom, SRCCOPY);
+  // The top and bottom edges, repeated along a panel wider than the sheet's.
+  const int across = kPanelW - kLeft - kRight;
+  BitBlt(to, x, y, kLeft, kTop, sheet, kPanelX, kPanelY, SRCCOPY);
+  BitBlt(to, x, y + height - kBottom, kLeft, kBottom, sheet, kPanelX, bottom, SRCCOPY);
+  for (int column = x + kLeft; column < right; column += across) {
+    const int columns = std::min(across, right - column);
+    BitBlt(to, column, y, columns, kTop, sheet, kPanelX + kLeft, kPanelY, SRCCOPY);
+    BitBlt(to, column, y + height - kBottom, columns, kBottom, sheet, kPanelX + kLeft, bottom, SRCCOPY);
+  }
+  BitBlt(to, right, y, kRight, kTop, sheet, sheet_right, kPanelY, SRCCOPY);
   BitBlt(to, right, y + height - kBottom, kRight, kBottom, sheet, sheet_right, bottom, SRCCOPY);
   const int sides = kPanelH - kTop - kBottom;
   for (int row = y + kTop; row < y + height - kBottom; row += sides) {

@@ -9,8 +9,8 @@
 namespace miltea {
 
 // A panel of `width` x `height` at (x, y): the message panel's olive with its
-// frame, taken from the tile sheet's message panel and repeated down the
-// sides for a panel taller than it.
+// frame, taken from the tile sheet's message panel and repeated along the
+// edges of a panel larger than it.
 void DrawMenuPanel(Picture& to, int x, int y, int width, int height, const Picture& tile_sheet);
 
 // `text` with "{confirm}" and "{back}" replaced by the keys' names.
