@@ -170,7 +170,11 @@ int RunGameWindow(const GameOptions& given) {
   // for them (udev, and SDL's table of known pads) waits until the window shows.
   platform.StartJoystick();
 
-  FrameStep loop(*game, platform, settings, player);
+  // The loop goes before the game it listens to (it leaves the game's
+  // hooks as it found them).
+  std::optional<FrameStep> loop_in_use;
+  loop_in_use.emplace(*game, platform, settings, player);
+  FrameStep& loop = *loop_in_use;
   if (!may_write_settings) loop.LeaveSettingsFileAlone();
   loop.UseScript(script ? &*script : nullptr, recorded_end);
   loop.UseRecorder(recorder.IsOpen() ? &recorder : nullptr);
@@ -184,6 +188,7 @@ int RunGameWindow(const GameOptions& given) {
     loop.settings().scale = now;
     loop.Remember();
   }
+  loop_in_use.reset();
   game.reset();
   return 0;
 }
