@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/menu/pad_labels.h"
 #include "app/screenshot.h"
 #include "endings/ending.h"
 #include "shell/game.h"
@@ -26,6 +27,12 @@ FrameStep::FrameStep(Game& game, DesktopPlatform& platform, Settings settings, P
       generation_(game.Form1.Timer1.Generation),
       schedule_(Clock(platform.NowMs()), Interval()) {
   platform_.Render(back_buffer_);
+  // A save is told over the picture once the tick that made it is over.
+  game_.OnSaveTried = [this](int file, bool written, const std::string& why) {
+    if (file < 0 || file > 2) return;
+    const Words& words = game_.words();
+    save_note_ = written ? std::string(words.note_saved[file]) : std::string(words.note_not_saved[file]) + ": " + why;
+  };
   UseVolumes();
 }
 
@@ -33,6 +40,8 @@ void FrameStep::UseVolumes() {
   platform_.SetVolumes(HeardMusicVolume(settings_), HeardEffectVolume(settings_));
   platform_.ShowMuted(settings_.muted);
 }
+
+FrameStep::~FrameStep() { game_.OnSaveTried = nullptr; }
 
 void FrameStep::UseScript(const KeyScript* script, std::optional<RecordedEnd> end) {
   script_ = script;
@@ -71,9 +80,13 @@ void FrameStep::Remember() {
     std::cerr << "miltea: the settings are not kept: " << why << "\n";
 }
 
-void FrameStep::Note(const std::string& text) {
+// A note goes into the title bar and over the picture, where a fullscreen
+// player sees it.
+void FrameStep::Note(const std::string& text, const std::string& over_picture) {
   platform_.SetTitleNote(text);
+  notice_ = over_picture.empty() ? text : over_picture;
   note_until_ = platform_.NowMs() + kNoteMs;
+  platform_.Render(Shown());
 }
 
 // The game speed assist spaces the ticks out; Tab held runs them four times
@@ -112,7 +125,10 @@ void FrameStep::Answer(const WindowRequests& r) {
   }
   if (r.screenshot) {
     std::string name = TakeScreenshot(*back_buffer_, folders_.pictures, folders_.why_no_pictures);
-    if (!name.empty()) Note(std::string(game_.words().note_screenshot) + " " + name);
+    // The title bar names the file; the picture says where it went too.
+    if (!name.empty())
+      Note(std::string(game_.words().note_screenshot) + " " + name,
+           std::string(game_.words().note_screenshot) + " " + InFolder(folders_.pictures, name));
   }
   if (r.focus_lost && settings_.pause_on_focus_loss) {
     paused_by_focus_ = true;
@@ -126,31 +142,88 @@ void FrameStep::Answer(const WindowRequests& r) {
 
 // The picture the window shows between ticks.
 const Picture* FrameStep::Shown() {
-  if (!prompt_.IsOpen()) return back_buffer_;
-  return &prompt_.Over(*back_buffer_, game_.Form2.Image4.picture, platform_.Text(), game_.words());
+  if (!menu_.IsOpen() && notice_.empty()) return back_buffer_;
+  return &overlay_.Over(*back_buffer_, game_.Form2.Image4.picture, platform_.Text(), game_.words(), View());
 }
 
-bool FrameStep::AnswerQuit(const WindowRequests& r) {
-  if (r.quit_now) return false;
-  if (prompt_.IsOpen()) {
-    if (r.confirm) return false;
-    if (r.back || r.escape) {
-      prompt_.Close();
-      // What was pressed to answer is not the game's: the next tick, one
-      // interval from now, starts clean.
-      platform_.ForgetPresses();
-      schedule_.Restart(Clock(platform_.NowMs()), Interval());
-      platform_.Render(back_buffer_);
+MenuView FrameStep::View() const {
+  MenuView view;
+  view.menu = &menu_;
+  view.settings = &settings_;
+  view.notice = notice_;
+  const KeyBindings& b = settings_.bindings;
+  auto key = [&b](GameKey k, std::size_t n) {
+    const auto& names = b.keys[static_cast<int>(k)];
+    return n < names.size() ? names[n] : std::string();
+  };
+  const WindowRequests::PadFamily family = pad_family_;
+  auto button = [&b, family](PadRole role) {
+    const auto& buttons = b.pad[static_cast<int>(role)];
+    return buttons.empty() ? std::string() : PadButtonLabel(buttons.front(), family);
+  };
+  if (last_device_ == WindowRequests::Device::kPad) {
+    view.confirm_key = button(PadRole::kJump);
+    view.back_key = button(PadRole::kSword);
+  } else {
+    // Enter confirms in the menu whatever the keys are; Esc goes back.
+    view.confirm_key = key(GameKey::kJump, 0).empty() ? "Enter" : key(GameKey::kJump, 0);
+    view.back_key = key(GameKey::kSword, 0).empty() ? "Esc" : key(GameKey::kSword, 0);
+  }
+  for (GameKey k : kGameKeys) {
+    const int i = static_cast<int>(k);
+    view.keys[i][0] = key(k, 0);
+    // Keys beyond two (from the settings file) are counted, not hidden.
+    const std::size_t more = b.keys[i].size() > 2 ? b.keys[i].size() - 2 : 0;
+    view.keys[i][1] = key(k, 1) + (more > 0 ? " +" + std::to_string(more) : "");
+    const std::optional<PadRole> role = PadRoleOf(k);
+    view.pad[i] = role ? button(*role) : "+";
+  }
+  return view;
+}
+
+void FrameStep::Follow(const Settings& before) {
+  const Settings& now = settings_;
+  if (now.fullscreen != before.fullscreen) platform_.SetFullscreen(now.fullscreen);
+  if (now.scale != before.scale) platform_.SetWindowScale(now.scale);
+  if (!(now.bindings == before.bindings)) platform_.UseBindings(now.bindings);
+  if (now.whole_scales_only != before.whole_scales_only) platform_.UseWholeScalesOnly(now.whole_scales_only);
+  if (now.music_volume != before.music_volume || now.effect_volume != before.effect_volume ||
+      now.muted != before.muted)
+    UseVolumes();
+  if (now.muted != before.muted) Note(now.muted ? game_.words().note_muted : game_.words().note_unmuted);
+  if (now.language && now.language != before.language) {
+    std::string why;
+    if (!game_.UseLanguage(*now.language, &why)) {
+      std::cerr << "miltea: the game stays in its language: " << why << "\n";
+      settings_.language = before.language;
     }
+  }
+  Remember();
+}
+
+bool FrameStep::AnswerMenu(const WindowRequests& r) {
+  if (r.quit_now) return false;
+  if (r.device != WindowRequests::Device::kNone) last_device_ = r.device;
+  if (r.device == WindowRequests::Device::kPad) pad_family_ = r.pad_family;
+  if (menu_.IsOpen()) {
+    const Settings before = settings_;
+    switch (menu_.Answer(MenuKeysOf(r), &settings_, game_.language())) {
+      case MenuAnswer::kQuit: return false;
+      case MenuAnswer::kClosed:
+        // What was pressed to answer is not the game's: the next tick, one
+        // interval from now, starts clean.
+        platform_.ForgetPresses();
+        schedule_.Restart(Clock(platform_.NowMs()), Interval());
+        platform_.Render(Shown());
+        return true;
+      case MenuAnswer::kSettingsChanged: Follow(before); break;
+      case MenuAnswer::kNothing: break;
+    }
+    platform_.Render(Shown());
     return true;
   }
   if (r.escape) {
-    // The question names the first key of each (Z and X unless changed).
-    auto first = [this](GameKey key, const char* otherwise) {
-      const auto& names = settings_.bindings.keys[static_cast<int>(key)];
-      return names.empty() ? std::string(otherwise) : names.front();
-    };
-    prompt_.Open(first(GameKey::kJump, "Enter"), first(GameKey::kSword, "Esc"));
+    menu_.Open();
     platform_.Render(Shown());
     return true;
   }
@@ -173,15 +246,17 @@ bool FrameStep::Step(bool may_wait) {
   }
   WindowRequests requests;
   if (!platform_.HandleEvents(wait, Shown(), &requests)) return false;
-  if (!AnswerQuit(requests)) return false;
+  if (!AnswerMenu(requests)) return false;
   Answer(requests);
 
   now = platform_.NowMs();
   if (note_until_ != 0 && now >= note_until_) {
     note_until_ = 0;
+    notice_.clear();
     platform_.SetTitleNote(paused_by_focus_ ? game_.words().note_paused : "");
+    platform_.Render(Shown());
   }
-  if (paused_by_focus_ || prompt_.IsOpen()) {
+  if (paused_by_focus_ || menu_.IsOpen()) {
     schedule_.Restart(Clock(now), Interval());
     return true;
   }
@@ -210,6 +285,14 @@ void FrameStep::RunDueTicks(std::uint64_t now) {
       break;
     }
   }
+  if (!save_note_.empty()) {
+    notice_ = std::move(save_note_);
+    save_note_.clear();
+    platform_.SetTitleNote(notice_);
+    note_until_ = platform_.NowMs() + kNoteMs;
+  }
+  // A notice stays over the frames the ticks make.
+  if (!notice_.empty()) platform_.Present(*Shown());
   platform_.Render(nullptr);
 }
 

@@ -13,7 +13,8 @@
 
 #include "app/key_recorder.h"
 #include "platform/folders.h"
-#include "app/quit_prompt.h"
+#include "app/menu/menu_overlay.h"
+#include "app/menu/player_menu.h"
 #include "app/settings.h"
 #include "platform/desktop_platform.h"
 #include "platform/shared/tick_schedule.h"
@@ -28,6 +29,8 @@ class FrameStep {
   // in the player's config folder whenever the window changes one;
   // screenshots go to the pictures folder.
   FrameStep(Game& game, DesktopPlatform& platform, Settings settings, PlayerFolders folders);
+  ~FrameStep();
+  FrameStep(FrameStep&&) = delete;
 
   // Keys from a key file instead of the keyboard until its end: the tick of
   // its closing comment when it is a recording (whose state is then compared
@@ -38,13 +41,20 @@ class FrameStep {
 
   // One pass. With `may_wait` it first waits for the window's events until the
   // next tick or note is due. False once the game is to end: the window was
-  // closed, the player confirmed the quit question or pressed Ctrl+Q, or a key
-  // was pressed on the ending's last screen.
+  // closed, the player confirmed the menu's quit question or pressed Ctrl+Q,
+  // or a key was pressed on the ending's last screen.
   bool Step(bool may_wait);
 
   // Timer ticks run so far; tick 1 is the boot step.
   std::int64_t Ticks() const { return tick_; }
   Settings& settings() { return settings_; }
+  const PlayerMenu& menu() const { return menu_; }
+  // What the window shows now: the game's picture, with the menu and the
+  // notice over it when they are up.
+  const Picture* Shown();
+  // What the menu and the notice show: the keys named for the device last
+  // used, the pad's buttons by its family's names.
+  MenuView View() const;
   // Writes the settings that changed into the settings file; a failure is
   // told on stderr (with no config folder, once).
   void Remember();
@@ -52,16 +62,18 @@ class FrameStep {
   // it is never written over in this run.
   void LeaveSettingsFileAlone() { settings_file_left_alone_ = true; }
 
-  static constexpr std::uint64_t kNoteMs = 2000;  // how long a note stays in the title
+  static constexpr std::uint64_t kNoteMs = 2000;  // how long a note stays up
 
  private:
-  void Note(const std::string& text);
+  // `over_picture` when the picture has room for more than the title.
+  void Note(const std::string& text, const std::string& over_picture = "");
   // The volumes as the settings say, muted or not, told to the window.
   void UseVolumes();
   void Answer(const WindowRequests& requests);
-  // The quit question's answer to the window's keys; false to end the game.
-  bool AnswerQuit(const WindowRequests& requests);
-  const Picture* Shown();
+  // The menu's answer to the window's keys; false to end the game.
+  bool AnswerMenu(const WindowRequests& requests);
+  // The window and the game follow settings the menu changed from `before`.
+  void Follow(const Settings& before);
   int Interval() const;
   void RunDueTicks(std::uint64_t now);
   void EndReplay();
@@ -85,7 +97,12 @@ class FrameStep {
   std::int64_t tick_ = 0;
   bool paused_by_focus_ = false;
   std::uint64_t note_until_ = 0;
-  QuitPrompt prompt_;
+  std::string notice_;  // drawn over the picture until note_until_
+  std::string save_note_;  // what the last tick's save says, until it is over
+  PlayerMenu menu_;
+  MenuOverlay overlay_;
+  WindowRequests::Device last_device_ = WindowRequests::Device::kKeyboard;
+  WindowRequests::PadFamily pad_family_ = WindowRequests::PadFamily::kXbox;
 };
 
 }  // namespace miltea

@@ -173,7 +173,11 @@ int RunGameWindow(const GameOptions& given) {
   // for them (udev, and SDL's table of known pads) waits until the window shows.
   platform.StartJoystick();
 
-  FrameStep loop(*game, platform, settings, player);
+  // The loop goes before the game it listens to (it leaves the game's
+  // hooks as it found them).
+  std::optional<FrameStep> loop_in_use;
+  loop_in_use.emplace(*game, platform, settings, player);
+  FrameStep& loop = *loop_in_use;
   if (!may_write_settings) loop.LeaveSettingsFileAlone();
   loop.UseScript(script ? &*script : nullptr, recorded_end);
   loop.UseRecorder(recorder.IsOpen() ? &recorder : nullptr);
@@ -188,6 +192,7 @@ int RunGameWindow(const GameOptions& given) {
   // keeping a manager's size would open every later window at it. The scale
   // is the player's when chosen: in the settings (or in the game), for good;
   // with --scale, for the run.
+  loop_in_use.reset();
   game.reset();
   return 0;
 }

@@ -81,6 +81,27 @@ struct Words {
   const char* note_unmuted;
   const char* note_screenshot;
   const char* note_replay_over;
+  // A save made (or not, then ": " and why) at a save point, per file.
+  const char* note_saved[3];
+  const char* note_not_saved[3];
+
+  // The player's menu (Esc), in a panel over the picture in the panel's face
+  // at size 14, rows 18 apart in a panel 300 wide: its four choices, the
+  // options' names and values, the actions as the controls list names them,
+  // and the line of keys at its foot ("{confirm}" and "{back}" as above).
+  const char* menu_choices[4];      // resume, options, controls, quit
+  const char* option_names[8];      // scale .. restore defaults, at most 150 px
+  const char* scale_auto;           // scale 0: as large as fits
+  const char* scaling_whole, *scaling_fill;
+  const char* on, *off;
+  const char* action_names[7];      // left, right, up, down, jump, sword, pause; at most 90 px
+  const char* controls_columns[3];  // over the first key, the second, the pad's button; at most 96 px
+  const char* controls_reset;       // the controls' last row: every key as it was
+  // In the cell being changed, at most 100 px (the pad's at most 96).
+  const char* controls_press_key;
+  const char* controls_press_button;
+  const char* menu_keys;            // choose and back
+  const char* option_keys;          // choose, change (left and right) and back
 
   // The save points' signboard says "セーブ" in the character sheet; a
   // language may letter its own word over the board's face: rows of '#' (ink)

@@ -36,6 +36,23 @@ const Words kJapaneseWords = {
     .note_unmuted = "音を出します",
     .note_screenshot = "スクリーンショット",
     .note_replay_over = "リプレイ終了",
+    .note_saved = {"ファイル１にセーブしました", "ファイル２にセーブしました", "ファイル３にセーブしました"},
+    .note_not_saved = {"ファイル１にセーブできませんでした", "ファイル２にセーブできませんでした",
+                       "ファイル３にセーブできませんでした"},
+    .menu_choices = {"ゲームにもどる", "設定", "操作", "終了"},
+    .option_names = {"画面の大きさ", "拡大のしかた", "全画面", "音楽", "効果音", "消音", "言語", "初期設定にもどす"},
+    .scale_auto = "自動",
+    .scaling_whole = "整数倍",
+    .scaling_fill = "画面いっぱい",
+    .on = "オン",
+    .off = "オフ",
+    .action_names = {"左", "右", "上", "下", "ジャンプ", "剣", "一時停止"},
+    .controls_columns = {"キー", "もうひとつ", "パッド"},
+    .controls_reset = "キーをもとにもどす",
+    .controls_press_key = "キーを押す",
+    .controls_press_button = "ボタン",
+    .menu_keys = "{confirm}：決定　{back}：もどる",
+    .option_keys = "{confirm}：決定　←→：変更　{back}：もどる",
     .save_sign = {},  // the sheet's own "セーブ"
 };
 

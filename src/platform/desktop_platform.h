@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include <optional>
+
+#include "platform/shared/key_bindings.h"
 #include "platform/shared/key_script.h"
 #include "platform/platform.h"
 
@@ -26,6 +29,19 @@ struct WindowRequests {
   // pad's south button and Start) or goes back (the sword key, the pad's east
   // button), for what the window asks outside the game.
   bool confirm = false, back = false;
+  // Fresh presses of the keys that walk and climb (the pad's cross too), for
+  // moving about the player's menu.
+  bool up = false, down = false, left = false, right = false;
+  // The device of the last of these presses: the hints name its keys.
+  enum class Device { kNone, kKeyboard, kPad } device = Device::kNone;
+  // The family of the pad last pressed, whose buttons' names the hints use
+  // and whose convention decides which of south and east confirms.
+  enum class PadFamily { kXbox, kPlayStation, kNintendo } pad_family = PadFamily::kXbox;
+  // The key or pad button last pressed, for choosing one in the controls:
+  // the key's name as the settings file writes it ("" for none, or a key one
+  // may not bind), the button's position.
+  std::string key_pressed;
+  std::optional<PadButton> button_pressed;
 
   bool operator==(const WindowRequests&) const = default;
 };
@@ -61,6 +77,12 @@ class DesktopPlatform : public Platform {
   // Whether the player muted the game (its volumes are then 0), for a
   // window that shows it, as the page's mute button does.
   virtual void ShowMuted(bool muted) { (void)muted; }
+  // The window `scale` times the picture (0: the largest that fits), and
+  // whether only whole scales are shown; a window that has none ignores them.
+  virtual void SetWindowScale(int /*scale*/) {}
+  virtual void UseWholeScalesOnly(bool /*whole*/) {}
+  // The keys and pad buttons the player chose for the game's keys.
+  virtual void UseBindings(const KeyBindings& /*bindings*/) {}
 };
 
 }  // namespace miltea

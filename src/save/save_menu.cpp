@@ -85,7 +85,9 @@ void Game::SaveMenuStep() {
       Form1.oto2->Play();
     } else {
       std::string why;
-      if (!WriteSaveFile(*this, Step, &why)) {
+      const bool written = WriteSaveFile(*this, Step, &why);
+      if (OnSaveTried) OnSaveTried(Step, written, why);
+      if (!written) {
         // The file was not written (the writer told why on stderr): the
         // player hears the refusal, reads it where the question was, and
         // stays in the menu to choose another file or "やめる"; the file in

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -194,6 +195,15 @@ class Game {
   Language language() const { return language_; }
   // Every word the game draws, in the game's language.
   const Words& words() const { return *words_; }
+  // The player chose another language while the game runs: its words, its
+  // messages (read again from that language's message file) and the
+  // signboard's word change from the next picture on; nothing else of the
+  // game's state does. False with *why, and the language as it was, when
+  // the message file cannot be read.
+  bool UseLanguage(Language language, std::string* why);
+  // Told of every save the save menu tried: the file (0..2), whether it was
+  // written, and why not. For the window's notices; none of the game's state.
+  std::function<void(int file, bool written, const std::string& why)> OnSaveTried;
 
   // ---- the state ---------------------------------------------------------
   TForm1 Form1;

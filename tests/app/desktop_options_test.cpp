@@ -450,7 +450,9 @@ TEST(SettingsTest, KeysAndPadButtonsAreReadByNameAndABadNameCostsOnlyItsLine) {
 
 TEST(SettingsTest, TheDefaultsAreTheKeysAsTheyAlwaysWereAndTheCommonPadLayout) {
   const KeyBindings b = Settings{}.bindings;
-  const std::vector<std::string> keys[] = {{"Left"}, {"Right"}, {"Up"}, {"Down"}, {"Z"}, {"X"}, {"Space"}};
+  // Enter and keypad Enter beside Space: the keys that confirm as they pause.
+  const std::vector<std::string> keys[] = {{"Left"}, {"Right"}, {"Up"}, {"Down"}, {"Z"}, {"X"},
+                                           {"Space", "Return", "KeypadEnter"}};
   for (GameKey k : kGameKeys) EXPECT_EQ(b.keys[static_cast<int>(k)], keys[static_cast<int>(k)]) << SettingName(k);
   EXPECT_EQ(b.pad[static_cast<int>(PadRole::kJump)], std::vector<PadButton>{PadButton::kSouth});
   EXPECT_EQ(b.pad[static_cast<int>(PadRole::kSword)], (std::vector<PadButton>{PadButton::kEast, PadButton::kWest}));

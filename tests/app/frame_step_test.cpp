@@ -14,6 +14,7 @@
 
 #include "app/frame_step.h"
 #include "app/key_recorder.h"
+#include "app/menu/player_menu.h"
 #include "platform/keys.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
@@ -69,6 +70,12 @@ class FakeWindow : public DesktopPlatform {
   void SetVolumes(int m, int e) override { music = m, effects = e; }
   void ShowMuted(bool m) override { muted = m; }
   bool muted = false;
+  void SetWindowScale(int s) override { scale = s; }
+  void UseWholeScalesOnly(bool w) override { whole = w; }
+  void UseBindings(const KeyBindings& b) override { bindings = b; }
+  KeyBindings bindings = KeyBindings::Defaults();
+  int scale = -1;
+  bool whole = false;
 
  private:
   HeadlessPlatform sound_{KeyScript{}, 1};
@@ -231,28 +238,187 @@ TEST_F(FrameStepTest, ASettingsFileThatCouldNotBeReadIsNeverWrittenOver) {
   EXPECT_EQ(text.str(), long_file);
 }
 
-TEST_F(FrameStepTest, EscAsksBeforeQuittingAndNoTickRunsWhileItAsks) {
+// Presses of the window's keys, one a tenth of a second apart from `at`.
+using Press = void (*)(WindowRequests&);
+void Escape(WindowRequests& r) { r.escape = true; }
+void Up(WindowRequests& r) { r.up = true; }
+void Down(WindowRequests& r) { r.down = true; }
+void Left(WindowRequests& r) { r.left = true; }
+void Right(WindowRequests& r) { r.right = true; }
+void Confirm(WindowRequests& r) { r.confirm = true; }
+void Back(WindowRequests& r) { r.back = true; }
+std::uint64_t PressAt(FakeWindow& window, std::uint64_t at, std::initializer_list<Press> presses) {
+  for (Press p : presses) window.arriving.emplace(at, p), at += 100;
+  return at;
+}
+
+TEST_F(FrameStepTest, EscOpensTheMenuWhoseQuitAsksBeforeQuittingAndNoTickRunsWhileItIsOpen) {
   FrameStep loop = Loop();
-  window.arriving.emplace(4000, [](WindowRequests& r) { r.escape = true; });
-  window.arriving.emplace(6000, [](WindowRequests& r) { r.back = true; });
-  window.arriving.emplace(7000, [](WindowRequests& r) { r.escape = true; });
-  window.arriving.emplace(7500, [](WindowRequests& r) { r.escape = true; });  // Esc again: back to the game
-  window.arriving.emplace(8000, [](WindowRequests& r) { r.escape = true; });
-  window.arriving.emplace(8500, [](WindowRequests& r) { r.confirm = true; });
+  const Picture& frame = game.Form1.Image1.picture;
+  PressAt(window, 4000, {Escape, Down, Down, Down, Confirm});  // Quit: the question
+  PressAt(window, 6000, {Back, Escape});  // back to the menu, and out of it
   while (window.now < 4000) ASSERT_TRUE(loop.Step(true));
-  const std::int64_t asked_at = loop.Ticks();
-  while (window.now < 5990) ASSERT_TRUE(loop.Step(true));
-  EXPECT_EQ(loop.Ticks(), asked_at);
+  const std::int64_t opened_at = loop.Ticks();
+  const std::vector<Pixel> game_frame(frame.Pixels().begin(), frame.Pixels().end());
+  EXPECT_TRUE(loop.menu().IsOpen());
+  EXPECT_NE(loop.Shown(), &frame) << "the menu is drawn over a copy";
+  EXPECT_FALSE(std::ranges::equal(loop.Shown()->Pixels(), game_frame));
+  while (window.now < 4400) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(loop.menu().screen(), MenuScreen::kQuit);
+  while (window.now < 6000) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(loop.menu().screen(), MenuScreen::kMain);
+  EXPECT_EQ(loop.menu().cursor(), static_cast<int>(MenuChoice::kQuit));
+  EXPECT_EQ(loop.Ticks(), opened_at);
+  EXPECT_TRUE(std::ranges::equal(frame.Pixels(), game_frame)) << "the game's frame is the game's";
   while (window.now < 7000) ASSERT_TRUE(loop.Step(true));
-  EXPECT_EQ(loop.Ticks(), asked_at + 9) << "ticks again 100 ms after the answer";
-  EXPECT_EQ(window.forgotten, 1) << "the answering key is not the game's";
-  while (window.now < 8000) ASSERT_TRUE(loop.Step(true));
-  EXPECT_EQ(window.forgotten, 2);
-  while (window.now < 8400) ASSERT_TRUE(loop.Step(true));
+  EXPECT_FALSE(loop.menu().IsOpen());
+  EXPECT_EQ(loop.Shown(), &frame);
+  EXPECT_EQ(loop.Ticks(), opened_at + 9) << "ticks again 100 ms after the menu closed";
+  EXPECT_EQ(window.forgotten, 1) << "the key that closed it is not the game's";
+
+  // Up from Resume is Quit; confirming the question ends the game.
+  PressAt(window, 7000, {Escape, Up, Confirm, Confirm});
   bool going_on = true;
   while (going_on && window.now < 9000) going_on = loop.Step(true);
-  EXPECT_FALSE(going_on) << "confirming the question ends the game";
-  EXPECT_EQ(window.now, 8500u);
+  EXPECT_FALSE(going_on);
+  EXPECT_EQ(window.now, 7300u);
+}
+
+// Every option reaches the window at once and the settings file, whose own
+// lines and comments stay; Restore defaults takes back all but the language
+// and the keys.
+TEST_F(FrameStepTest, TheMenusOptionsChangeTheWindowAndTheGameAtOnceAndAreKept) {
+  PlayerFolders player;
+  player.config = data.path() + "/config";
+  std::filesystem::create_directory(player.config);
+  const std::string path = player.config + "/settings.conf";
+  { std::ofstream(path) << "# my own note\nmusic_volume = 100\nkey_jump = C\n"; }
+  bool may_write = true;
+  FrameStep loop(game, window, LoadSettings(player.config, &may_write), player);
+  ASSERT_TRUE(may_write);
+  auto file = [&path] {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string before = game.words().menu_choices[0];
+  std::uint64_t at = PressAt(window, 3500, {Escape, Down, Confirm});  // Options
+  at = PressAt(window, at, {Right, Down, Confirm, Down, Confirm, Down, Left, Down, Down, Confirm});
+  while (window.now < at) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(loop.menu().screen(), MenuScreen::kOptions);
+  EXPECT_EQ(window.scale, 1);
+  EXPECT_TRUE(window.whole);
+  EXPECT_TRUE(window.fullscreen);
+  EXPECT_EQ(window.music, 0) << "muted";
+  EXPECT_EQ(window.effects, 0);
+  EXPECT_EQ(window.title_note, "音を消しました");
+  EXPECT_EQ(loop.settings().music_volume, 90) << "the volume is kept under the mute";
+
+  // The language: with no English messages the game stays as it was and
+  // says why; with them, it speaks English from the next picture on.
+  const auto japanese_messages = game.Messages;
+  at = PressAt(window, at, {Down, Confirm});
+  ::testing::internal::CaptureStderr();
+  while (window.now < at) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "miltea: the game stays in its language: \"kaiwa_en.ptx\" cannot be opened: the file is missing\n");
+  EXPECT_EQ(game.language(), Language::kJapanese);
+  EXPECT_EQ(game.Messages, japanese_messages);
+  data.Write("kaiwa_en.ptx", "1\r\nHello\r\n*\r\nSee you\r\n*\r\n");
+  at = PressAt(window, at, {Confirm});
+  while (window.now < at) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(game.language(), Language::kEnglish);
+  EXPECT_STREQ(game.words().menu_choices[0], "Resume");
+  EXPECT_NE(before, "Resume");
+  EXPECT_NE(game.Messages, japanese_messages) << "the messages are read again";
+  const std::string kept = file();
+  for (const char* line : {"# my own note\n", "key_jump = C\n", "scale = 1\n", "scaling = whole\n",
+                           "fullscreen = yes\n", "music_volume = 90\n", "mute = yes\n", "language = en\n"})
+    EXPECT_NE(kept.find(line), std::string::npos) << line << " in:\n" << kept;
+  EXPECT_EQ(kept.find("music_volume = 100"), std::string::npos) << "the line changed in its place";
+
+  at = PressAt(window, at, {Down, Confirm});  // Restore defaults
+  while (window.now < at) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(window.scale, 0);
+  EXPECT_FALSE(window.whole);
+  EXPECT_FALSE(window.fullscreen);
+  EXPECT_EQ(window.music, 100);
+  EXPECT_EQ(game.language(), Language::kEnglish) << "the language stays the one chosen";
+  Settings defaults_but_language;
+  defaults_but_language.language = Language::kEnglish;
+  defaults_but_language.bindings.keys[static_cast<int>(GameKey::kJump)] = {"C"};
+  EXPECT_EQ(LoadSettings(player.config), defaults_but_language);
+}
+
+// A key put elsewhere in the menu's controls plays at once and is there
+// again at the next start; the hints name the keys of the device last used,
+// a pad's by its family's names.
+TEST_F(FrameStepTest, ARebindingMadeInTheMenuSurvivesARestartAndTheHintsNameTheDeviceLastUsed) {
+  PlayerFolders player;
+  player.config = data.path() + "/config";
+  {
+    FrameStep loop(game, window, LoadSettings(player.config), player);
+    std::uint64_t at = PressAt(window, 3500, {Escape, Down, Down, Confirm, Down, Down, Down, Down, Confirm});
+    window.arriving.emplace(at, [](WindowRequests& r) {
+      r.key_pressed = "C";
+      r.device = WindowRequests::Device::kKeyboard;
+    });
+    while (window.now < at + 50) ASSERT_TRUE(loop.Step(true));
+    EXPECT_EQ(window.bindings.keys[static_cast<int>(GameKey::kJump)], std::vector<std::string>{"C"});
+    EXPECT_EQ(loop.View().confirm_key, "C") << "the hint names the new key";
+    window.arriving.emplace(at + 100, [](WindowRequests& r) {
+      r.device = WindowRequests::Device::kPad;
+      r.pad_family = WindowRequests::PadFamily::kPlayStation;
+    });
+    while (window.now < at + 150) ASSERT_TRUE(loop.Step(true));
+    EXPECT_EQ(loop.View().confirm_key, "×");
+    EXPECT_EQ(loop.View().back_key, "○");
+    EXPECT_EQ(loop.View().pad[static_cast<int>(GameKey::kPause)], "Options");
+  }
+  const Settings again = LoadSettings(player.config);
+  EXPECT_EQ(again.bindings.keys[static_cast<int>(GameKey::kJump)], std::vector<std::string>{"C"});
+  EXPECT_EQ(again.bindings.keys[static_cast<int>(GameKey::kSword)], std::vector<std::string>{"X"});
+}
+
+// A notice is drawn over the picture while it lasts (a fullscreen player has
+// no title bar), never into the game's frame.
+TEST_F(FrameStepTest, ANoticeShowsOverThePictureForTwoSecondsAndLeavesTheGamesFrameAlone) {
+  FrameStep loop = Loop();
+  const Picture& frame = game.Form1.Image1.picture;
+  window.arriving.emplace(3500, [](WindowRequests& r) { r.music_steps = -1; });
+  while (window.now < 3500) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(window.title_note, "音楽 80%");
+  ASSERT_NE(loop.Shown(), &frame);
+  const Picture& shown = *loop.Shown();
+  int differing_rows_below_40 = 0, differing_rows_above_40 = 0;
+  for (int y = 0; y < frame.Height(); ++y)
+    for (int x = 0; x < frame.Width(); ++x)
+      if (shown.Pixels()[y * frame.Width() + x] != frame.Pixels()[y * frame.Width() + x]) {
+        ++(y < 40 ? differing_rows_above_40 : differing_rows_below_40);
+        break;
+      }
+  EXPECT_GT(differing_rows_above_40, 10) << "a panel at the top";
+  EXPECT_EQ(differing_rows_below_40, 0);
+  while (window.now < 3500 + FrameStep::kNoteMs + 100) ASSERT_TRUE(loop.Step(true));
+  EXPECT_EQ(loop.Shown(), &frame);
+
+  // A save the save menu tried is told once the tick is over, with its reason.
+  struct Case {
+    int file;
+    bool written;
+    const char* why;
+    const char* said;
+  } cases[] = {{0, true, "", "ファイル１にセーブしました"},
+               {2, false, "No space left on device", "ファイル３にセーブできませんでした: No space left on device"}};
+  for (const Case& c : cases) {
+    game.OnSaveTried(c.file, c.written, c.why);
+    const std::uint64_t from = window.now;
+    while (window.now < from + 150) ASSERT_TRUE(loop.Step(true));
+    EXPECT_EQ(window.title_note, c.said);
+    EXPECT_EQ(loop.View().notice, c.said);
+    EXPECT_NE(loop.Shown(), &frame);
+  }
 }
 
 TEST_F(FrameStepTest, CtrlQQuitsAtOnceAndAKeyLeavesTheEndingsLastScreenOnly) {

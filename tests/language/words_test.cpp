@@ -46,6 +46,26 @@ std::vector<Place> Places(const Words& w) {
   keys.replace(keys.find("{confirm}"), 9, "Enter");
   keys.replace(keys.find("{back}"), 6, "Esc");
   places.push_back({"quit keys", keys, {w.panel_face, 14}, 10, 296});
+  // The player's menu: the rows from x 20 of their panel, the options' values
+  // from x 200 of a panel 340 wide, the actions left of their keys at x 120;
+  // the keys' line widens its panel up to the message panel's 426.
+  const Font panel{w.panel_face, 14};
+  for (const char* choice : w.menu_choices) places.push_back({"menu", choice, panel, 20, 216});
+  for (const char* name : w.option_names) places.push_back({"option", name, panel, 20, 196});
+  for (const char* value : {w.scale_auto, w.scaling_whole, w.scaling_fill, w.on, w.off})
+    places.push_back({"option's value", value, panel, 200, 336});
+  for (const char* name : w.action_names) places.push_back({"action", name, panel, 20, 116});
+  // The controls' cells are 100 apart from x 120; Reset has the whole row.
+  for (const char* cell : w.controls_columns) places.push_back({"controls' column", cell, panel, 320, 416});
+  places.push_back({"controls' key", w.controls_press_key, panel, 120, 220});
+  places.push_back({"controls' button", w.controls_press_button, panel, 320, 416});
+  places.push_back({"controls' reset", w.controls_reset, panel, 20, 416});
+  for (const char* line : {w.menu_keys, w.option_keys}) {
+    std::string with = line;
+    with.replace(with.find("{confirm}"), 9, "Enter");
+    with.replace(with.find("{back}"), 6, "Esc");
+    places.push_back({"menu keys", with, panel, 10, 422});
+  }
   // The hero's name is right of the gauge's left edge, up to the strip's end;
   // the sword's name on the same row ends before it.
   places.push_back({"hero", w.hero_name, {screen, 12}, 404, 512});

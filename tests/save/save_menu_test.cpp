@@ -231,6 +231,11 @@ TEST_F(SaveMenuTest, AFailedSaveIsToldInThePanelAndTheMenuStaysWithTheFileInUseA
   std::filesystem::create_directory("wbn1.usr");
   std::filesystem::create_directory("wbn1.usr/keep");
   Open("2 -\n3 DOWN\n4 -\n5 Z\n6 DOWN\n8 -\n9 Z\n", 0);
+  // Each try is told to the window, for its notice.
+  std::vector<std::string> told;
+  game().OnSaveTried = [&told](int file, bool written, const std::string& why) {
+    told.push_back(std::to_string(file) + (written ? " written" : " not written: " + why));
+  };
   const Picture question = game().Form2.Image4.picture;
   sim_->Tick();  // the cursor appears on file 1
   sim_->Tick();  // down to file 2
@@ -261,6 +266,10 @@ TEST_F(SaveMenuTest, AFailedSaveIsToldInThePanelAndTheMenuStaysWithTheFileInUseA
   EXPECT_EQ(game().GameMode, gmPlay);
   EXPECT_EQ(game().SaveSlot, 2);
   EXPECT_TRUE(PanelClear());
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].rfind("1 not written: ", 0), 0u) << told[0];
+  EXPECT_GT(told[0].size(), std::string("1 not written: ").size()) << "with the reason";
+  EXPECT_EQ(told[1], "2 written");
 }
 
 }  // namespace

@@ -211,6 +211,24 @@ bool SdlPlatform::Fullscreen() const {
   return game_window_ ? (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 : fullscreen_;
 }
 
+void SdlPlatform::UseWholeScalesOnly(bool whole) {
+  whole_scales_only_ = whole;
+  if (game_window_) Render(nullptr);
+}
+
+// 0 is the largest whole scale that fits the desktop; the window stays where
+// it is unless it would leave the screen.
+void SdlPlatform::SetWindowScale(int scale) {
+  int desktop_width = 0, desktop_height = 0;
+  DesktopSize(&desktop_width, &desktop_height);
+  const int largest = LargestScale(desktop_width, desktop_height);
+  scale_ = scale <= 0 ? StartScale(desktop_width, desktop_height) : std::min(scale, largest);
+  if (scale_ < 1) scale_ = 1;
+  if (!game_window_ || Fullscreen()) return;
+  SDL_SetWindowSize(window_, kPictureWidth * scale_, kPictureHeight * scale_);
+  repaint_ = true;
+}
+
 int SdlPlatform::WindowScale() const {
   if (!game_window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return 0;
   int w = 0, h = 0;
@@ -295,6 +313,11 @@ bool SdlPlatform::HandleEvents(int wait_ms, const Picture* fallback, WindowReque
     got = SDL_PollEvent(&event) != 0;
   }
   if (joystick_) joystick_->PollIfDue(NowMs());
+  // The pad's Start held opens the menu, as Esc does (a press pauses).
+  if (start_held_since_ != 0 && !start_opened_menu_ && NowMs() - start_held_since_ >= kStartHeldMs) {
+    start_opened_menu_ = true;
+    pending_.escape = true;
+  }
   if (repaint_) {
     repaint_ = false;
     Render(fallback);
@@ -315,6 +338,23 @@ void SdlPlatform::ShowPointerWhenWanted() {
   pointer_shown_ = wanted;
   SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
 }
+
+namespace {
+
+WindowRequests::PadFamily FamilyOf(SDL_GameController* pad) {
+  switch (pad == nullptr ? SDL_CONTROLLER_TYPE_UNKNOWN : SDL_GameControllerGetType(pad)) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: return WindowRequests::PadFamily::kPlayStation;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return WindowRequests::PadFamily::kNintendo;
+    default: return WindowRequests::PadFamily::kXbox;
+  }
+}
+
+}  // namespace
 
 void SdlPlatform::Handle(const SDL_Event& event) {
   WindowRequests& r = pending_;
@@ -338,16 +378,18 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       if (event.key.repeat != 0) break;
       const SDL_Scancode code = event.key.keysym.scancode;
-      GameKeySet game_key{};
-      for (int i = 0; i < kGameKeyCount; ++i)
-        for (int c : scancodes_[i])
-          if (c == code) game_key[i] = true;
-      keys_.KeyEvent(std::to_string(code), game_key, true);
-      auto is = [&game_key](GameKey k) { return game_key[static_cast<int>(k)]; };
       const SDL_Keycode key = event.key.keysym.sym;
       const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
       const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
       const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+      GameKeySet game_key{};
+      for (int i = 0; i < kGameKeyCount; ++i)
+        for (int c : scancodes_[i])
+          if (c == code) game_key[i] = true;
+      // Alt+Enter is the window's (fullscreen), never the game's Enter.
+      if (alt && enter) game_key = {};
+      keys_.KeyEvent(std::to_string(code), game_key, true);
+      auto is = [&game_key](GameKey k) { return game_key[static_cast<int>(k)]; };
       const int step = (event.key.keysym.mod & KMOD_SHIFT) != 0 ? 1 : -1;
       if (key == SDLK_F11 || (alt && enter)) r.toggle_fullscreen = true;
       else if (key == SDLK_F9) r.music_steps += step;
@@ -357,6 +399,9 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       else if (ctrl && key == SDLK_q) r.quit_now = true;
       else if (enter || is(GameKey::kJump) || is(GameKey::kPause)) r.confirm = true;
       else if (is(GameKey::kSword)) r.back = true;
+      r.up |= is(GameKey::kUp), r.down |= is(GameKey::kDown), r.left |= is(GameKey::kLeft), r.right |= is(GameKey::kRight);
+      if (key != SDLK_F9 && key != SDLK_F10 && key != SDLK_F11 && key != SDLK_F12) r.device = WindowRequests::Device::kKeyboard;
+      if (const KeyboardKey* pressed = KeyboardKeyPressed(code, key)) r.key_pressed = pressed->name;
       break;
     }
     case SDL_MOUSEMOTION:
@@ -364,6 +409,15 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       break;
     case SDL_CONTROLLERBUTTONDOWN: {
       if (joystick_) joystick_->device().Tapped(event.cbutton.button);
+      r.device = WindowRequests::Device::kPad;
+      r.pad_family = FamilyOf(SDL_GameControllerFromInstanceID(event.cbutton.which));
+      switch (event.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: r.up = true; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: r.down = true; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: r.left = true; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: r.right = true; break;
+        default: break;
+      }
       const std::optional<PadButton> button = SdlJoystickDevice::ButtonOf(event.cbutton.button);
       if (!button) break;
       auto in = [this, &button](PadRole role) {
@@ -371,11 +425,18 @@ void SdlPlatform::Handle(const SDL_Event& event) {
         return std::find(buttons.begin(), buttons.end(), *button) != buttons.end();
       };
       if (in(PadRole::kPause)) keys_.Press(GameKey::kPause);
+      r.button_pressed = button;
+      if (*button == PadButton::kStart) start_held_since_ = NowMs(), start_opened_menu_ = false;
+      // SDL names a Nintendo pad's buttons by their labels, so its A (east)
+      // is SDL's A and confirms, its B goes back, as on the system itself.
       if (*button == PadButton::kBack) r.escape = true;
       else if (in(PadRole::kJump) || in(PadRole::kConfirm)) r.confirm = true;
       else if (in(PadRole::kSword) || in(PadRole::kBack)) r.back = true;
       break;
     }
+    case SDL_CONTROLLERBUTTONUP:
+      if (SdlJoystickDevice::ButtonOf(event.cbutton.button) == PadButton::kStart) start_held_since_ = 0;
+      break;
     case SDL_JOYDEVICEADDED:
     case SDL_CONTROLLERDEVICEADDED:
       if (joystick_) joystick_->DeviceAdded();

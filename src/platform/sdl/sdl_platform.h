@@ -75,7 +75,8 @@ class SdlPlatform : public DesktopPlatform {
   int WindowScale() const;
   // Only whole scales, with black around the picture, instead of filling
   // the window or the screen sharply.
-  void UseWholeScalesOnly(bool whole) { whole_scales_only_ = whole; }
+  void UseWholeScalesOnly(bool whole) override;
+  void SetWindowScale(int scale) override;
   // The caption: "ミルテア", with a few words after it ("" for none).
   void SetTitleNote(const std::string& note) override;
   void SetVolumes(int music, int effects) override;
@@ -87,7 +88,7 @@ class SdlPlatform : public DesktopPlatform {
   // The joystick subsystem and component, started once the window shows.
   void StartJoystick();
   // The keys and pad buttons the player chose for the game's keys.
-  void UseBindings(const KeyBindings& bindings);
+  void UseBindings(const KeyBindings& bindings) override;
   // Keys from a key file for the next tick (nullptr: the keyboard and pad again).
   void UseScriptedKeys(const HeldKeys* keys) override { keys_.UseScriptedKeys(keys); }
   // Tab held: the player wants the ticks four times as fast.
@@ -138,6 +139,11 @@ class SdlPlatform : public DesktopPlatform {
   KeyBindings bindings_ = KeyBindings::Defaults();
   KeyLatch keys_;
   WindowRequests pending_;
+  // When the pad's Start went down (0: it is up), and whether holding it has
+  // opened the menu yet.
+  std::uint64_t start_held_since_ = 0;
+  bool start_opened_menu_ = false;
+  static constexpr std::uint64_t kStartHeldMs = 700;
   bool closed_ = false, repaint_ = false;
   std::uint64_t pointer_moved_at_ = 0;
   bool pointer_shown_ = true;

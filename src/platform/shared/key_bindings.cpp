@@ -126,6 +126,13 @@ const KeyboardKey* FindKeyboardKey(std::string_view name) {
   return nullptr;
 }
 
+const KeyboardKey* KeyboardKeyPressed(int usage, int label) {
+  const bool labelled = (label >= 'a' && label <= 'z') || (label >= '0' && label <= '9');
+  for (const KeyboardKey& key : kKeyboardKeys)
+    if (labelled ? key.label == label : key.label == 0 && key.usage == usage) return &key;
+  return nullptr;
+}
+
 const char* PadButtonName(PadButton button) { return kPadButtonNames[static_cast<int>(button)]; }
 
 std::optional<PadButton> FindPadButton(std::string_view name) {
@@ -136,7 +143,9 @@ std::optional<PadButton> FindPadButton(std::string_view name) {
 
 KeyBindings KeyBindings::Defaults() {
   KeyBindings b;
-  b.keys = {{{"Left"}, {"Right"}, {"Up"}, {"Down"}, {"Z"}, {"X"}, {"Space"}}};
+  // Enter, either of them, pauses and confirms as Space does (and as a pad's
+  // Start does): one more key for what a player expects it to do.
+  b.keys = {{{"Left"}, {"Right"}, {"Up"}, {"Down"}, {"Z"}, {"X"}, {"Space", "Return", "KeypadEnter"}}};
   b.pad[static_cast<int>(PadRole::kSword)] = {PadButton::kEast, PadButton::kWest};
   b.pad[static_cast<int>(PadRole::kJump)] = {PadButton::kSouth};
   b.pad[static_cast<int>(PadRole::kBack)] = {PadButton::kNorth};

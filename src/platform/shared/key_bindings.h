@@ -34,6 +34,10 @@ struct KeyboardKey {
 // that is not a key one may bind (the window's own keys among them: Esc, Tab,
 // F9 to F12).
 const KeyboardKey* FindKeyboardKey(std::string_view name);
+// The key one presses: the one labelled `label` (what the layout puts on it,
+// when a letter or a digit), else the one at `usage`; nullptr for a key one
+// may not bind.
+const KeyboardKey* KeyboardKeyPressed(int usage, int label);
 
 // A pad's buttons by position, as SDL's game-controller layer names them.
 enum class PadButton { kSouth, kEast, kWest, kNorth, kBack, kStart, kLeftShoulder, kRightShoulder, kLeftStick, kRightStick };
@@ -54,7 +58,8 @@ struct KeyBindings {
   // Pad buttons for each role.
   std::array<std::vector<PadButton>, kPadRoleCount> pad;
 
-  // The keys as they always were (arrows, Z, X, Space) and the common pad
+  // The keys as they always were (arrows, Z, X, Space, with Enter and keypad
+  // Enter beside Space) and the common pad
   // layout: south jumps and confirms, east (and west) swing and go back,
   // north goes back, Start pauses.
   static KeyBindings Defaults();

@@ -47,10 +47,10 @@ class WebPlatform : public DesktopPlatform {
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;
 
-  void UseBindings(const KeyBindings& bindings);
+  void UseBindings(const KeyBindings& bindings) override;
   void SetSeed(std::uint64_t seed) { fixed_seed_ = seed; }
   // Only whole scales, instead of filling the page.
-  void UseWholeScalesOnly(bool whole);
+  void UseWholeScalesOnly(bool whole) override;
   void AdvanceClock(std::uint64_t ms) { replay_clock_ms_ += ms; }
   // A replay draws its last picture only when asked: drawing every tick
   // would cost more than the ticks.
