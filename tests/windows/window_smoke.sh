@@ -3,7 +3,7 @@
 # plays a short key file into the first room and pauses there; F12 from
 # xdotool then writes a screenshot into the Pictures folder of the player's
 # profile that must be the native simulator's frame of that paused screen,
-# byte for byte; Esc and Z (the quit question) end it. Every process started here is stopped.
+# byte for byte; Esc, Up and Z twice (the menu's Quit and its question) end it. Every process started here is stopped.
 #
 #   window_smoke.sh WINE-FOLDER GAME.exe NATIVE-SIM DATA-DIR
 #
@@ -83,11 +83,16 @@ for i in \$(seq 15); do
   shot=\$(ls -t "$pictures"/miltea-*.png 2>/dev/null | head -n 1)
   if [ -n "\$shot" ] && cmp -s "\$shot" "$work/frames/000060.png"; then touch "$work/matched"; break; fi
 done
-# Esc asks "Quit the game?" and Z answers yes; again while the game is still there.
+# Esc opens the player's menu; Up goes round to Quit, Z chooses it and Z
+# answers "Quit the game?" with yes; again while the game is still there.
 for i in \$(seq 10); do
   focus_game
   xdotool key Escape
   sleep 0.5
+  xdotool key Up
+  sleep 0.3
+  xdotool key z
+  sleep 0.3
   xdotool key z
   for j in \$(seq 8); do kill -0 \$game 2>/dev/null || break 2; sleep 0.25; done
 done
@@ -99,7 +104,7 @@ status=0
 "$wine" --prefix "$prefix" --stop
 if ((status != 0)); then
   cat "$work/game.log" >&2
-  echo "the game under wine ended with $status (11: no window; 13: Esc and Z did not end it)" >&2
+  echo "the game under wine ended with $status (11: no window; 13: the menu's Quit did not end it)" >&2
   exit 1
 fi
 shots=("$pictures"/miltea-*.png)
