@@ -52,10 +52,15 @@ echo "lintian: ${lintian_said:-nothing to say}"
 cp "$work"/*.deb "$dist/"
 
 echo "== the Windows game: miltea-$version-windows-x64.zip"
+# What carries a time is made again under the commit's, whatever an earlier
+# build (a test run, say) left in the build folders: the zip, and the page's
+# fonts, whose tables hold the time they were cut.
+rm -f "build-windows/miltea-$version-windows-x64.zip"
 tools/windows/build.sh build
 cp "build-windows/miltea-$version-windows-x64.zip" "$dist/"
 
 echo "== the browser page: miltea-$version-web.zip"
+rm -f build-web/data/fonts/miltea-gothic.ttf build-web/data/fonts/miltea-pgothic.ttf
 tools/web/web.sh build
 rm -rf "$work/web" && mkdir -p "$work/web"
 cp -a build-web/page "$work/web/miltea-$version-web"
