@@ -1,6 +1,8 @@
 // The page around the game: the canvas and its scale, the notes, the sound
-// through WebAudio, fullscreen, and what the page says when the browser
-// lacks something. The game calls in through MilteaPage.
+// through WebAudio, fullscreen, the loading bar, the timer that wakes the
+// game, the saves taken elsewhere and brought back, the files kept for a
+// visit without the server, and what the page says when the browser lacks
+// something. The game calls in through MilteaPage.
 'use strict';
 
 var MilteaPage = (function () {
@@ -21,6 +23,53 @@ var MilteaPage = (function () {
   var wholeScales = remembered('miltea-fill') !== 'yes';
   var fill = document.getElementById('fill');
   var page = {};
+  // What the build named each file (tools/web/page_folder.py); a page
+  // served from its sources has none.
+  var files = window.milteaFiles || {names: {}, sizes: {}, first: []};
+  page.fileName = function (name) { return files.names[name] || name; };
+  page.sizeOf = function (name) { return files.sizes[name] || 0; };
+
+  // The loading bar: the bytes of the files a visit needs before the game
+  // starts, as they arrive.
+  var loading = document.getElementById('loading');
+  var loadingBar = document.getElementById('loading-bar');
+  var loadingText = document.getElementById('loading-text');
+  var received = {};
+  page.received = function (name, bytes) {
+    received[name] = bytes;
+    var got = 0, total = 0;
+    files.first.forEach(function (file) {
+      total += files.sizes[file] || 0;
+      got += Math.min(received[file] || 0, files.sizes[file] || 0);
+    });
+    if (!total || page.frames) return;
+    loading.hidden = false;
+    loadingBar.max = total;
+    loadingBar.value = got;
+    loadingText.textContent = (got / 1e6).toFixed(2) + ' / ' + (total / 1e6).toFixed(2) + ' MB';
+  };
+  // The script tags' files arrive whole.
+  page.received('page.js', files.sizes['page.js'] || 0);
+
+  // The game's timer: a step when the next tick or note is due, none while
+  // the page is out of sight (as the animation frames it ran on before),
+  // and none once another tab plays.
+  var wakeTimer = null, wakeDue = 0, halted = false;
+  function wakeGame() {
+    wakeTimer = null;
+    if (halted || document.hidden) return;
+    if (window.Module && Module._miltea_wake) Module._miltea_wake();
+  }
+  page.wakeIn = function (ms) {
+    var due = performance.now() + ms;
+    if (wakeTimer !== null) {
+      if (due >= wakeDue) return;
+      clearTimeout(wakeTimer);
+    }
+    wakeDue = due;
+    wakeTimer = setTimeout(wakeGame, Math.max(0, ms));
+  };
+  document.addEventListener('visibilitychange', function () { if (!document.hidden) page.wakeIn(0); });
 
   function say(text, isError) {
     message.textContent = text;
@@ -67,7 +116,10 @@ var MilteaPage = (function () {
     page.frames = (page.frames || 0) + 1;
     if (page.frames === 1) {
       page.firstFrameMs = performance.now();
+      page.fetchedBeforeFirstFrame = performance.getEntriesByType('resource').map(function (e) { return e.name; });
       if (message.className !== 'error') say('');  // "Loading…" over the splash
+      loading.hidden = true;
+      afterFirstFrame();
     }
   };
   page.showGame = function () {
@@ -168,7 +220,7 @@ var MilteaPage = (function () {
     owner = false;
     stopped = true;
     if (window.Module && Module.milteaStore) Module.milteaStore.stop();
-    if (window.Module && Module.pauseMainLoop) Module.pauseMainLoop();
+    halted = true;
     Object.keys(sounds).forEach(page.stopSound);
     offerToPlayHere('ミルテアは別のタブで開かれたので、ここでは止まっています。 ' +
                     'The game is now open in another tab, so it has stopped here.', function () {
@@ -308,6 +360,153 @@ var MilteaPage = (function () {
     applyVolumes();
   };
 
+  // The tunes' renderings, fetched once the first frame is up: the title
+  // plays no tune, and the game keeps a tune's time in silence until its
+  // rendering is there.
+  var renderingsWanted = [], firstFrameShown = false;
+  function fetchRenderings() {
+    renderingsWanted.splice(0).forEach(function (wanted) {
+      var name = wanted.path.replace(/.*\//, '');
+      fetch(page.fileName(name)).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        Module.milteaRenderingArrived(wanted.id, wanted.path, new Uint8Array(bytes));
+        page.renderingsArrived = (page.renderingsArrived || 0) + 1;
+      }).catch(function (e) {
+        console.warn('miltea: the tune ' + name + ' could not be fetched: ' + e);
+      });
+    });
+  }
+  page.fetchRendering = function (id, path) {
+    var name = path.replace(/.*\//, '');
+    if (!files.names[name]) return false;
+    renderingsWanted.push({id: id, path: path});
+    if (firstFrameShown) fetchRenderings();
+    return true;
+  };
+
+  // After one visit the page's files are kept (web/service_worker.js), so
+  // that the game starts and plays with the server gone.
+  function keepFiles() {
+    if (!files.version || !navigator.serviceWorker || window.milteaReplay) return;
+    navigator.serviceWorker.register('service_worker.js').catch(function (e) {
+      console.warn('miltea: the page\'s files are not kept for a visit without the server: ' + e);
+    });
+  }
+  function afterFirstFrame() {
+    firstFrameShown = true;
+    fetchRenderings();
+    keepFiles();
+  }
+
+  // The saves live in the browser's storage, which a browser may clear to
+  // make room unless the page is let keep it: asked once, and the answer said.
+  var kept = document.getElementById('kept');
+  page.askToKeepStorage = function () {
+    if (!navigator.storage || !navigator.storage.persist) {
+      kept.textContent = 'This browser cannot be asked to keep the saves: export them to be safe.';
+      return;
+    }
+    navigator.storage.persist().then(function (granted) {
+      page.storageKept = granted;
+      kept.textContent = granted ? 'The browser keeps the saves until you delete them.'
+        : 'The browser may delete the saves to make room: export them to be safe.';
+    }).catch(function () {
+      kept.textContent = 'The browser did not say whether it keeps the saves: export them to be safe.';
+    });
+  };
+
+  // The three save files in one download: a zip of them as they are, each
+  // the 239-byte file the desktop game reads.
+  var crcTable = null;
+  function crc32(bytes) {
+    if (!crcTable) {
+      crcTable = new Uint32Array(256);
+      for (var n = 0; n < 256; n++) {
+        var c = n;
+        for (var k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+        crcTable[n] = c >>> 0;
+      }
+    }
+    var crc = 0xFFFFFFFF;
+    for (var i = 0; i < bytes.length; i++) crc = crcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >>> 8);
+    return (crc ^ 0xFFFFFFFF) >>> 0;
+  }
+  function zipOf(entries, when) {
+    var time = (when.getHours() << 11) | (when.getMinutes() << 5) | (when.getSeconds() >> 1);
+    var date = ((when.getFullYear() - 1980) << 9) | ((when.getMonth() + 1) << 5) | when.getDate();
+    var parts = [], central = [], offset = 0;
+    function header(size, fields) {
+      var view = new DataView(new ArrayBuffer(size));
+      fields.forEach(function (f) { (f[2] === 4 ? view.setUint32 : view.setUint16).call(view, f[0], f[1], true); });
+      return new Uint8Array(view.buffer);
+    }
+    entries.forEach(function (entry) {
+      var name = new TextEncoder().encode(entry.name), crc = crc32(entry.bytes), size = entry.bytes.length;
+      var local = header(30, [[0, 0x04034B50, 4], [4, 10, 2], [10, time, 2], [12, date, 2], [14, crc, 4],
+                              [18, size, 4], [22, size, 4], [26, name.length, 2]]);
+      central.push(header(46, [[0, 0x02014B50, 4], [4, 10, 2], [6, 10, 2], [12, time, 2], [14, date, 2],
+                               [16, crc, 4], [20, size, 4], [24, size, 4], [28, name.length, 2], [42, offset, 4]]), name);
+      parts.push(local, name, entry.bytes);
+      offset += local.length + name.length + size;
+    });
+    var centralSize = central.reduce(function (n, part) { return n + part.length; }, 0);
+    var end = header(22, [[0, 0x06054B50, 4], [8, entries.length, 2], [10, entries.length, 2],
+                          [12, centralSize, 4], [16, offset, 4]]);
+    return new Blob(parts.concat(central, [end]), {type: 'application/zip'});
+  }
+  var savesNote = document.getElementById('saves-note');
+  function saysOfSaves(text) { savesNote.textContent = text; }
+  page.exportSaves = function () {
+    var saves = window.Module && Module.milteaSaves ? Module.milteaSaves.files() : [];
+    if (!saves.length) return saysOfSaves('There is no save to export yet.');
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(zipOf(saves, new Date()));
+    link.download = 'miltea-saves.zip';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    saysOfSaves('Exported ' + saves.map(function (f) { return f.name; }).join(', ') +
+                ' (the desktop game reads them from its save folder).');
+  };
+  // A save file the player brings, into the file chosen: refused unless the
+  // game itself would load it; a save already there is replaced only when
+  // the player says so. The game reads its saves when it starts, so the
+  // page then starts again, once the store has the new file.
+  page.importSave = function (bytes, slot) {
+    if (stopped) return saysOfSaves('The game is open in another tab: bring the save there.');
+    if (!window.Module || !Module.milteaSaves) return saysOfSaves('The game has not started yet.');
+    var why = Module.milteaSaves.bring(bytes);
+    if (why) return saysOfSaves('That is not a save the game can load: ' + why);
+    var there = Module.milteaSaves.files().some(function (f) { return f.name === 'wbn' + slot + '.usr'; });
+    if (there && !window.confirm('File ' + (slot + 1) + ' holds a save already. Replace it?')) {
+      return saysOfSaves('Nothing was imported.');
+    }
+    why = Module.milteaSaves.bring(bytes, slot);
+    if (why) return saysOfSaves('The save could not be written: ' + why);
+    saysOfSaves('Imported into file ' + (slot + 1) + '; the game starts again to read it.');
+    page.imported = slot;
+    var store = Module.milteaStore;
+    (function reloadWhenKept() {
+      if (!store || !page.keepsFiles || store.allKept()) return location.reload();
+      setTimeout(reloadWhenKept, 100);
+    })();
+  };
+  var exportButton = document.getElementById('export-saves');
+  if (exportButton) exportButton.addEventListener('click', function () { page.exportSaves(); exportButton.blur(); });
+  var importFile = document.getElementById('import-file');
+  if (importFile) importFile.addEventListener('change', function () {
+    var file = importFile.files[0];
+    importFile.blur();
+    if (!file) return;
+    file.arrayBuffer().then(function (bytes) {
+      page.importSave(new Uint8Array(bytes), Number(document.getElementById('import-slot').value));
+      importFile.value = '';
+    });
+  });
+
   // On a touch screen: arrows, Z, X and Space over the picture's corners,
   // each doing exactly what its key does (hidden where there is no touch).
   var touch = document.getElementById('touch');
@@ -358,10 +557,41 @@ var MilteaPage = (function () {
 
 var Module = {
   arguments: [],
+  // The files under the names the build gave them.
+  locateFile: function (name) { return MilteaPage.fileName(name); },
+  // The game's data as it arrives, for the loading bar.
+  setStatus: function (text) {
+    var got = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (got) MilteaPage.received('miltea.data', Number(got[1]));
+  },
+  // The program, compiled while it arrives, counted for the loading bar.
+  instantiateWasm: function (imports, done) {
+    var counted = fetch(MilteaPage.fileName('miltea.wasm')).then(function (response) {
+      if (!response.ok) throw new Error('miltea.wasm could not be loaded (HTTP ' + response.status + ')');
+      if (!response.body || !response.body.tee) return response;
+      var streams = response.body.tee(), reader = streams[1].getReader(), bytes = 0;
+      (function read() {
+        reader.read().then(function (part) {
+          if (part.done) return;
+          bytes += part.value.length;
+          MilteaPage.received('miltea.wasm', bytes);
+          read();
+        }).catch(function () {});
+      })();
+      return new Response(streams[0], {headers: {'Content-Type': 'application/wasm'}});
+    });
+    counted.then(function (response) {
+      return WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+    }).then(function (result) {
+      MilteaPage.received('miltea.wasm', MilteaPage.sizeOf('miltea.wasm'));
+      done(result.instance, result.module);
+    }).catch(function (e) { MilteaPage.fatal(String(e && e.message || e)); });
+    return {};
+  },
   print: function (text) { console.log(text); },
   printErr: function (text) { console.warn(text); },
   onAbort: function (what) { MilteaPage.fatal(String(what)); },
-  setStatus: function () {},
 };
 (function () {
   // ?lang=en or ?lang=ja chooses the language; a replay for a check comes
@@ -376,11 +606,13 @@ var Module = {
   }
   function start() {
     var script = document.createElement('script');
-    script.src = 'miltea.js';
+    script.src = MilteaPage.fileName('miltea.js');
+    script.onload = function () { MilteaPage.received('miltea.js', MilteaPage.sizeOf('miltea.js')); };
     script.onerror = function () { MilteaPage.fatal('miltea.js could not be loaded'); };
     document.body.appendChild(script);
   }
   // A replay that keeps to folders of its own touches no saves.
   if (MilteaPage.canRun && window.milteaReplay && !window.milteaReplay.keepSaves) start();
   else if (MilteaPage.canRun) MilteaPage.claimSaves(start);
+  if (MilteaPage.canRun && !window.milteaReplay) MilteaPage.askToKeepStorage();
 })();

@@ -41,6 +41,9 @@ class FrameStep {
   // closed, the player confirmed the quit question or pressed Ctrl+Q, or a key
   // was pressed on the ending's last screen.
   bool Step(bool may_wait);
+  // Milliseconds from now until the next tick or note is due (0: due now):
+  // how long a loop that is woken rather than waiting may sleep.
+  int MsUntilDue() const;
 
   // Timer ticks run so far; tick 1 is the boot step.
   std::int64_t Ticks() const { return tick_; }

@@ -24,6 +24,9 @@ EM_JS(void, page_set_fullscreen, (int fullscreen), { MilteaPage.setFullscreen(!!
 EM_JS(int, page_is_fullscreen, (), { return MilteaPage.isFullscreen() ? 1 : 0; });
 EM_JS(void, page_show_game, (), { MilteaPage.showGame(); });
 EM_JS(void, page_use_whole_scales, (int whole), { MilteaPage.useWholeScales(!!whole); });
+// A key asked the window for something (a volume, fullscreen, the quit
+// question): answered now rather than at the next tick.
+EM_JS(void, page_wake_now, (), { MilteaPage.wakeIn(0); });
 
 namespace miltea {
 
@@ -142,6 +145,12 @@ void WebPlatform::UseBindings(const KeyBindings& bindings) {
 void WebPlatform::UseWholeScalesOnly(bool whole) { page_use_whole_scales(whole ? 1 : 0); }
 
 bool WebPlatform::OnKey(bool down, const EmscriptenKeyboardEvent& event) {
+  const bool answered = AnswerKey(down, event);
+  if (!(pending_ == WindowRequests{})) page_wake_now();
+  return answered;
+}
+
+bool WebPlatform::AnswerKey(bool down, const EmscriptenKeyboardEvent& event) {
   const std::string code = event.code;
   const std::string_view key = event.key;
   // Tab held runs the game four times as fast (and moves no focus).
@@ -207,6 +216,7 @@ void WebPlatform::OnFocus(bool gained) {
     fast_forward_held_ = false;
   }
   (gained ? pending_.focus_gained : pending_.focus_lost) = true;
+  if (!replay_) page_wake_now();
 }
 
 bool WebPlatform::KeyDown(int virtual_key) {

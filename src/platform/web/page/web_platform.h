@@ -56,6 +56,8 @@ class WebPlatform : public DesktopPlatform {
   void DrawReplayPicture();
   // The media commands made since the last call (a replay's trace).
   std::vector<std::string> TakeSoundLog() { return audio_.TakeCommands(); }
+  // A tune's rendering has arrived (web_audio.h).
+  void RenderingArrived(int id) { audio_.RenderingArrived(id); }
 
   bool KeyDown(int virtual_key) override;
   std::uint8_t JoyState(int input) override;
@@ -84,6 +86,7 @@ class WebPlatform : public DesktopPlatform {
   void OnTouch(GameKey key, bool down);
 
  private:
+  bool AnswerKey(bool down, const EmscriptenKeyboardEvent& event);
   void PollPad();
 
   bool replay_;
