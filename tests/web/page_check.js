@@ -959,7 +959,7 @@ async function main() {
       const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'miltea-downloads-'));
       try {
         const cdp = await player.createCDPSession();
-        await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+        await cdp.send('Page.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
         await player.goto(url);
         await gameStarted(player);
         await player.click('#export-saves');
@@ -987,7 +987,7 @@ async function main() {
         expect(last.GameMode === kPlay && last.HeroX > loaded.HeroX, `natively the hero did not walk on: ${last.HeroX}`);
 
         // Imports: what the game refuses takes no file; a sound save does.
-        const bring = (bytes, slot) => player.evaluate(async (bytes, slot) => {
+        const bring = (bytes, slot, answered = true) => player.evaluate(async (bytes, slot, answered) => {
           const input = document.getElementById('import-file');
           document.getElementById('import-slot').value = String(slot);
           const file = new File([new Uint8Array(bytes)], 'wbn.usr');
@@ -995,9 +995,10 @@ async function main() {
           list.items.add(file);
           input.files = list.files;
           input.dispatchEvent(new Event('change'));
+          if (!answered) return '';  // the page starts again
           await new Promise((r) => setTimeout(r, 300));
           return document.getElementById('saves-note').textContent;
-        }, Array.from(bytes), slot);
+        }, Array.from(bytes), slot, answered);
         const outOfRange = Buffer.from(saved);
         outOfRange.writeInt32LE(99, 0);  // RoomX beyond the world
         for (const [what, bytes, says] of [
@@ -1014,7 +1015,7 @@ async function main() {
         expect(dialogs === 0 && /not a save/.test(kept), `over a save: "${kept}", ${dialogs} questions`);
         const declined = await bring(saved, 0);  // a sound save over file 1: asked, and declined
         expect(dialogs === 1 && /Nothing was imported/.test(declined), `declined: "${declined}"`);
-        await Promise.all([player.waitForNavigation(), bring(saved, 2)]);
+        await Promise.all([player.waitForNavigation(), bring(saved, 2, false)]);
         await gameStarted(player, 'the game starting again after the import');
         const after = await state(player);
         const storedAfter = await storedFiles(player);
@@ -1022,7 +1023,7 @@ async function main() {
         expect(storedAfter['/player/saves/wbn2.usr'] === saved.toString('hex') &&
                storedAfter['/player/saves/wbn0.usr'] === saved.toString('hex'), 'the imported save is not as brought');
       } finally {
-        await context.close();
+        await Promise.race([context.close(), sleep(5000)]);
         fs.rmSync(downloads, {recursive: true, force: true});
       }
     });
