@@ -58,6 +58,7 @@ var MilteaPage = (function () {
   function wakeGame() {
     wakeTimer = null;
     if (halted || document.hidden) return;
+    page.wakes = (page.wakes || 0) + 1;  // for a check of the page
     if (window.Module && Module._miltea_wake) Module._miltea_wake();
   }
   page.wakeIn = function (ms) {

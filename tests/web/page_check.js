@@ -872,22 +872,13 @@ async function main() {
 
     await check('the idle title wakes for its ticks only (not every animation frame), and no tick is late', async () => {
       const {context, page} = await freshPage(browser);
-      await page.evaluateOnNewDocument(() => {
-        window.milteaWakes = 0;
-        const watch = setInterval(() => {
-          if (!window.Module || !Module._miltea_wake) return;
-          clearInterval(watch);
-          const wake = Module._miltea_wake;
-          Module._miltea_wake = function () { window.milteaWakes++; return wake(); };
-        }, 1);
-      });
       await page.goto(url);
       await gameStarted(page);
       await sleep(1000);
-      const before = await page.evaluate(() => ({wakes: window.milteaWakes, tick: Module.milteaState().tick,
+      const before = await page.evaluate(() => ({wakes: MilteaPage.wakes, tick: Module.milteaState().tick,
                                                  frames: MilteaPage.frames, at: performance.now()}));
       await sleep(5000);
-      const after = await page.evaluate(() => ({wakes: window.milteaWakes, tick: Module.milteaState().tick,
+      const after = await page.evaluate(() => ({wakes: MilteaPage.wakes, tick: Module.milteaState().tick,
                                                 frames: MilteaPage.frames, at: performance.now()}));
       await context.close();
       const seconds = (after.at - before.at) / 1000, ticks = after.tick - before.tick;
