@@ -1,10 +1,10 @@
 // The desktop's loop, one pass at a time: the window's events in, the ticks
 // that are due run, the frame out. The desktop calls it over and over, letting
-// it wait for the next deadline; a browser page calls it without waiting, woken
-// by a timer when MsUntilDue says the next tick or note is due. Around the game, what a desktop player expects of the
-// window: volumes, screenshots, fullscreen, pausing in the background, a
-// recording or a replay of the keys, and settings that stay. None of it reaches
-// inside a tick.
+// it wait for the next deadline; a browser page calls it without waiting,
+// woken by a timer when MsUntilDue says the next tick or note is due. Around
+// the game, what a desktop player expects of the window: volumes, screenshots,
+// fullscreen, pausing in the background, a recording or a replay of the keys,
+// and settings that stay. None of it reaches inside a tick.
 #pragma once
 
 #include <cstdint>
