@@ -1,8 +1,10 @@
 // Writes the game's icon as PNG files with an alpha channel, one per size, in
-// the hicolor theme's layout: OUT/hicolor/NxN/apps/miltea.png.
+// the hicolor theme's layout: OUT/hicolor/NxN/apps/miltea.png; the desktop's
+// sizes, or those given after OUT (the page's manifest wants 192 and 512).
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,11 +45,21 @@ bool WriteRgbaPng(const std::string& path, const miltea::Picture& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: miltea-icons OUT\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: miltea-icons OUT [SIZE...]\n");
     return 2;
   }
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  std::vector<int> sizes = {16, 32, 48, 64, 128, 256};
+  if (argc > 2) sizes.clear();
+  for (int i = 2; i < argc; ++i) {
+    const int size = std::atoi(argv[i]);
+    if (size < 16 || size > 1024) {
+      std::fprintf(stderr, "miltea-icons: %s is not a size from 16 to 1024\n", argv[i]);
+      return 2;
+    }
+    sizes.push_back(size);
+  }
+  for (int size : sizes) {
     std::string name = std::to_string(size) + "x" + std::to_string(size);
     std::filesystem::path folder = std::filesystem::path(argv[1]) / "hicolor" / name / "apps";
     std::filesystem::create_directories(folder);

@@ -1,8 +1,10 @@
 // The page around the game: the canvas and its scale, the notes, the sound
 // through WebAudio, fullscreen, the mute button, the cover while keys cannot
-// reach the game, and what the page says when the browser lacks something,
-// all in the player's language (web/page_words.js). The game calls in
-// through MilteaPage.
+// reach the game, the loading bar, the timer that wakes the game, the saves
+// taken elsewhere and brought back, the files kept for a visit without the
+// server, and what the page says when the browser lacks something, all in
+// the player's language (web/page_words.js). The game calls in through
+// MilteaPage.
 'use strict';
 
 var MilteaPage = (function () {
@@ -22,6 +24,52 @@ var MilteaPage = (function () {
   }
   var fill = document.getElementById('fill');
   var page = {};
+  // What the build named each file (tools/web/page_folder.py); a page
+  // served from its sources has none.
+  var files = window.milteaFiles || {names: {}, sizes: {}, first: []};
+  page.fileName = function (name) { return files.names[name] || name; };
+  page.sizeOf = function (name) { return files.sizes[name] || 0; };
+
+  // The loading bar: the bytes of the files a visit needs before the game
+  // starts, as they arrive.
+  var loading = document.getElementById('loading');
+  var loadingBar = document.getElementById('loading-bar');
+  var loadingText = document.getElementById('loading-text');
+  var received = {};
+  page.received = function (name, bytes) {
+    received[name] = bytes;
+    var got = 0, total = 0;
+    files.first.forEach(function (file) {
+      total += files.sizes[file] || 0;
+      got += Math.min(received[file] || 0, files.sizes[file] || 0);
+    });
+    if (!total || page.frames) return;
+    loading.hidden = false;
+    loadingBar.max = total;
+    loadingBar.value = got;
+    tell(loadingText, 'loaded', (got / 1e6).toFixed(2) + ' / ' + (total / 1e6).toFixed(2));
+  };
+
+  // The game's timer: a step when the next tick or note is due, none while
+  // the page is out of sight (as the animation frames it ran on before),
+  // and none once another tab plays.
+  var wakeTimer = null, wakeDue = 0, halted = false;
+  function wakeGame() {
+    wakeTimer = null;
+    if (halted || document.hidden) return;
+    page.wakes = (page.wakes || 0) + 1;  // for a check of the page
+    if (window.Module && Module._miltea_wake) Module._miltea_wake();
+  }
+  page.wakeIn = function (ms) {
+    var due = performance.now() + ms;
+    if (wakeTimer !== null) {
+      if (due >= wakeDue) return;
+      clearTimeout(wakeTimer);
+    }
+    wakeDue = due;
+    wakeTimer = setTimeout(wakeGame, Math.max(0, ms));
+  };
+  document.addEventListener('visibilitychange', function () { if (!document.hidden) page.wakeIn(0); });
 
   // The page speaks the game's language. Until the game has said which
   // (MilteaPage.useLanguage, once it has read the settings), the page
@@ -63,6 +111,7 @@ var MilteaPage = (function () {
     speak();
   };
   page.language = function () { return language; };
+  page.words = words;
 
   function say(key, filling, isError) {
     if (key) tell(message, key, filling);
@@ -70,6 +119,9 @@ var MilteaPage = (function () {
     message.hidden = !key;
     message.className = isError ? 'error' : '';
   }
+  // The script tags' files arrive whole.
+  page.received('page_words.js', files.sizes['page_words.js'] || 0);
+  page.received('page.js', files.sizes['page.js'] || 0);
 
   // The picture at the largest whole scale that fits the stage, or as large
   // as the stage allows (so too where even the picture's own size does not
@@ -116,7 +168,10 @@ var MilteaPage = (function () {
     page.frames = (page.frames || 0) + 1;
     if (page.frames === 1) {
       page.firstFrameMs = performance.now();
+      page.fetchedBeforeFirstFrame = performance.getEntriesByType('resource').map(function (e) { return e.name; });
       if (message.className !== 'error') say(null);  // "Loading…" over the splash
+      loading.hidden = true;
+      afterFirstFrame();
     }
   };
   page.showGame = function () {
@@ -248,7 +303,7 @@ var MilteaPage = (function () {
     owner = false;
     stopped = true;
     if (window.Module && Module.milteaStore) Module.milteaStore.stop();
-    if (window.Module && Module.pauseMainLoop) Module.pauseMainLoop();
+    halted = true;
     Object.keys(sounds).forEach(page.stopSound);
     offerToPlayHere('stoppedHere', function () {
       // Reloaded, the page takes over at once and reads the saves afresh.
@@ -389,6 +444,151 @@ var MilteaPage = (function () {
   // What the player hears now, in percent (for a check of the page).
   page.heardVolumes = function () { return {music: volumes.music, effects: volumes.effects}; };
 
+  // The tunes' renderings, fetched once the first frame is up: the title
+  // plays no tune, and the game keeps a tune's time in silence until its
+  // rendering is there.
+  var renderingsWanted = [], firstFrameShown = false;
+  function fetchRenderings() {
+    renderingsWanted.splice(0).forEach(function (wanted) {
+      var name = wanted.path.replace(/.*\//, '');
+      fetch(page.fileName(name)).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        Module.milteaRenderingArrived(wanted.id, wanted.path, new Uint8Array(bytes));
+        page.renderingsArrived = (page.renderingsArrived || 0) + 1;
+      }).catch(function (e) {
+        console.warn('miltea: the tune ' + name + ' could not be fetched: ' + e);
+      });
+    });
+  }
+  page.fetchRendering = function (id, path) {
+    var name = path.replace(/.*\//, '');
+    if (!files.names[name]) return false;
+    renderingsWanted.push({id: id, path: path});
+    if (firstFrameShown) fetchRenderings();
+    return true;
+  };
+
+  // After one visit the page's files are kept (web/service_worker.js), so
+  // that the game starts and plays with the server gone.
+  function keepFiles() {
+    if (!files.version || !navigator.serviceWorker || window.milteaReplay) return;
+    navigator.serviceWorker.register('service_worker.js').catch(function (e) {
+      console.warn('miltea: the page\'s files are not kept for a visit without the server: ' + e);
+    });
+  }
+  function afterFirstFrame() {
+    firstFrameShown = true;
+    fetchRenderings();
+    keepFiles();
+  }
+
+  // The saves live in the browser's storage, which a browser may clear to
+  // make room unless the page is let keep it: asked once, and the answer said.
+  var kept = document.getElementById('kept');
+  page.askToKeepStorage = function () {
+    if (!navigator.storage || !navigator.storage.persist) {
+      tell(kept, 'cannotAskToKeep');
+      return;
+    }
+    navigator.storage.persist().then(function (granted) {
+      page.storageKept = granted;
+      tell(kept, granted ? 'keptForGood' : 'mayDelete');
+    }).catch(function () {
+      tell(kept, 'didNotSay');
+    });
+  };
+
+  // The three save files in one download: a zip of them as they are, each
+  // the 239-byte file the desktop game reads.
+  var crcTable = null;
+  function crc32(bytes) {
+    if (!crcTable) {
+      crcTable = new Uint32Array(256);
+      for (var n = 0; n < 256; n++) {
+        var c = n;
+        for (var k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+        crcTable[n] = c >>> 0;
+      }
+    }
+    var crc = 0xFFFFFFFF;
+    for (var i = 0; i < bytes.length; i++) crc = crcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >>> 8);
+    return (crc ^ 0xFFFFFFFF) >>> 0;
+  }
+  function zipOf(entries, when) {
+    var time = (when.getHours() << 11) | (when.getMinutes() << 5) | (when.getSeconds() >> 1);
+    var date = ((when.getFullYear() - 1980) << 9) | ((when.getMonth() + 1) << 5) | when.getDate();
+    var parts = [], central = [], offset = 0;
+    function header(size, fields) {
+      var view = new DataView(new ArrayBuffer(size));
+      fields.forEach(function (f) { (f[2] === 4 ? view.setUint32 : view.setUint16).call(view, f[0], f[1], true); });
+      return new Uint8Array(view.buffer);
+    }
+    entries.forEach(function (entry) {
+      var name = new TextEncoder().encode(entry.name), crc = crc32(entry.bytes), size = entry.bytes.length;
+      var local = header(30, [[0, 0x04034B50, 4], [4, 10, 2], [10, time, 2], [12, date, 2], [14, crc, 4],
+                              [18, size, 4], [22, size, 4], [26, name.length, 2]]);
+      central.push(header(46, [[0, 0x02014B50, 4], [4, 10, 2], [6, 10, 2], [12, time, 2], [14, date, 2],
+                               [16, crc, 4], [20, size, 4], [24, size, 4], [28, name.length, 2], [42, offset, 4]]), name);
+      parts.push(local, name, entry.bytes);
+      offset += local.length + name.length + size;
+    });
+    var centralSize = central.reduce(function (n, part) { return n + part.length; }, 0);
+    var end = header(22, [[0, 0x06054B50, 4], [8, entries.length, 2], [10, entries.length, 2],
+                          [12, centralSize, 4], [16, offset, 4]]);
+    return new Blob(parts.concat(central, [end]), {type: 'application/zip'});
+  }
+  var savesNote = document.getElementById('saves-note');
+  function saysOfSaves(key, filling) { tell(savesNote, key, filling); }
+  page.exportSaves = function () {
+    var saves = window.Module && Module.milteaSaves ? Module.milteaSaves.files() : [];
+    if (!saves.length) return saysOfSaves('noSaveYet');
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(zipOf(saves, new Date()));
+    link.download = 'miltea-saves.zip';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    saysOfSaves('exported', saves.map(function (f) { return f.name; }).join(words('and')));
+  };
+  // A save file the player brings, into the file chosen: refused unless the
+  // game itself would load it; a save already there is replaced only when
+  // the player says so. The game reads its saves when it starts, so the
+  // page then starts again, once the store has the new file.
+  page.importSave = function (bytes, slot) {
+    if (stopped) return saysOfSaves('importElsewhere');
+    if (!window.Module || !Module.milteaSaves) return saysOfSaves('notStarted');
+    var why = Module.milteaSaves.bring(bytes);
+    if (why) return saysOfSaves('notASave', why);
+    var there = Module.milteaSaves.files().some(function (f) { return f.name === 'wbn' + slot + '.usr'; });
+    if (there && !window.confirm(words('replaceSave', slot + 1))) {
+      return saysOfSaves('nothingImported');
+    }
+    why = Module.milteaSaves.bring(bytes, slot);
+    if (why) return saysOfSaves('notWritten', why);
+    saysOfSaves('imported', slot + 1);
+    page.imported = slot;
+    var store = Module.milteaStore;
+    (function reloadWhenKept() {
+      if (!store || !page.keepsFiles || store.allKept()) return location.reload();
+      setTimeout(reloadWhenKept, 100);
+    })();
+  };
+  var exportButton = document.getElementById('export-saves');
+  if (exportButton) exportButton.addEventListener('click', function () { page.exportSaves(); exportButton.blur(); });
+  var importFile = document.getElementById('import-file');
+  if (importFile) importFile.addEventListener('change', function () {
+    var file = importFile.files[0];
+    importFile.blur();
+    if (!file) return;
+    file.arrayBuffer().then(function (bytes) {
+      page.importSave(new Uint8Array(bytes), Number(document.getElementById('import-slot').value));
+      importFile.value = '';
+    });
+  });
+
   // On a touch screen: arrows, and jump, sword and pause (Z, X and Space)
   // over the picture's corners, each doing exactly what its key does
   // (hidden where there is no touch).
@@ -444,10 +644,41 @@ var MilteaPage = (function () {
 
 var Module = {
   arguments: [],
+  // The files under the names the build gave them.
+  locateFile: function (name) { return MilteaPage.fileName(name); },
+  // The game's data as it arrives, for the loading bar.
+  setStatus: function (text) {
+    var got = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (got) MilteaPage.received('miltea.data', Number(got[1]));
+  },
+  // The program, compiled while it arrives, counted for the loading bar.
+  instantiateWasm: function (imports, done) {
+    var counted = fetch(MilteaPage.fileName('miltea.wasm')).then(function (response) {
+      if (!response.ok) throw new Error(MilteaPage.words('fileNotLoaded', 'miltea.wasm') + ' (HTTP ' + response.status + ')');
+      if (!response.body || !response.body.tee) return response;
+      var streams = response.body.tee(), reader = streams[1].getReader(), bytes = 0;
+      (function read() {
+        reader.read().then(function (part) {
+          if (part.done) return;
+          bytes += part.value.length;
+          MilteaPage.received('miltea.wasm', bytes);
+          read();
+        }).catch(function () {});
+      })();
+      return new Response(streams[0], {headers: {'Content-Type': 'application/wasm'}});
+    });
+    counted.then(function (response) {
+      return WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+    }).then(function (result) {
+      MilteaPage.received('miltea.wasm', MilteaPage.sizeOf('miltea.wasm'));
+      done(result.instance, result.module);
+    }).catch(function (e) { MilteaPage.fatal(String(e && e.message || e)); });
+    return {};
+  },
   print: function (text) { console.log(text); },
   printErr: function (text) { console.warn(text); },
   onAbort: function (what) { MilteaPage.fatal(String(what)); },
-  setStatus: function () {},
 };
 (function () {
   // ?lang=en or ?lang=ja chooses the language; a replay for a check comes
@@ -462,11 +693,13 @@ var Module = {
   }
   function start() {
     var script = document.createElement('script');
-    script.src = 'miltea.js';
-    script.onerror = function () { MilteaPage.fatal('miltea.js could not be loaded'); };
+    script.src = MilteaPage.fileName('miltea.js');
+    script.onload = function () { MilteaPage.received('miltea.js', MilteaPage.sizeOf('miltea.js')); };
+    script.onerror = function () { MilteaPage.fatal(MilteaPage.words('fileNotLoaded', 'miltea.js')); };
     document.body.appendChild(script);
   }
   // A replay that keeps to folders of its own touches no saves.
   if (MilteaPage.canRun && window.milteaReplay && !window.milteaReplay.keepSaves) start();
   else if (MilteaPage.canRun) MilteaPage.claimSaves(start);
+  if (MilteaPage.canRun && !window.milteaReplay) MilteaPage.askToKeepStorage();
 })();

@@ -32,3 +32,39 @@ Module['milteaTouch'] = function (key, down) {
 Module['milteaMute'] = function () {
   if (runtimeInitialized) Module['_miltea_mute']();
 };
+
+// The saves taken elsewhere and brought back (web/page.js): the three save
+// files as they are, and a file the player brings, laid at /import/save for
+// the game to check and write as its own (app/page_saves.cpp).
+Module['milteaSaves'] = {
+  // [{name, bytes}] of the save files there are.
+  files: function () {
+    if (!runtimeInitialized) return [];
+    var folder = UTF8ToString(Module['_miltea_saves_folder']());
+    var files = [];
+    ['wbn0.usr', 'wbn1.usr', 'wbn2.usr'].forEach(function (name) {
+      try {
+        files.push({name: name, bytes: FS.readFile(folder + '/' + name)});
+      } catch (e) { /* no such save */ }
+    });
+    return files;
+  },
+  // "" when `bytes` would load as a save (and, with a slot 0..2, once it
+  // has been written there), else why not.
+  bring: function (bytes, slot) {
+    if (!runtimeInitialized) return 'the game has not started yet';
+    try { FS.mkdir('/import'); } catch (e) { /* there already */ }
+    FS.writeFile('/import/save', bytes);
+    var answer = UTF8ToString(slot === undefined ? Module['_miltea_check_save']() : Module['_miltea_import_save'](slot));
+    FS.unlink('/import/save');
+    return answer;
+  },
+};
+
+// A tune's rendering the page fetched after the first frame, laid where the
+// game looks for it.
+Module['milteaRenderingArrived'] = function (id, path, bytes) {
+  if (!runtimeInitialized) return;
+  FS.writeFile(path, bytes);
+  Module['_miltea_rendering_arrived'](id);
+};

@@ -1,7 +1,8 @@
 // What the page around the game says, in the game's two languages: the
-// footer, the buttons, the cover, the touch buttons and the notices under the
-// picture. "{0}" stands for what the page fills in (a reason, a name). The
-// list of keys is markup: it is the page's own text, never a player's.
+// footer, the buttons, the cover, the touch buttons, the loading bar, the
+// saves' export and import and the notices under the picture. "{0}" stands
+// for what the page fills in (a reason, a name, an amount). The list of keys
+// is markup: it is the page's own text, never a player's.
 'use strict';
 
 var MilteaWords = {
@@ -35,6 +36,23 @@ var MilteaWords = {
     canvas: '2D キャンバス',
     and: '、',
     noAudio: 'このブラウザには Web Audio がないため、音なしで遊びます。',
+    loaded: '{0} MB',
+    exportSaves: 'セーブを書き出す',
+    importInto: 'セーブを取り込む先のファイル',
+    noSaveYet: '書き出すセーブはまだありません。',
+    exported: '{0} を書き出しました（デスクトップ版はセーブのフォルダーから読みます）。',
+    importElsewhere: 'ミルテアは別のタブで開いています。セーブはそちらで取り込んでください。',
+    notStarted: 'ゲームはまだ始まっていません。',
+    notASave: 'ゲームが読み込めるセーブではありません: {0}',
+    replaceSave: 'ファイル {0} にはもうセーブがあります。置き換えますか？',
+    nothingImported: '何も取り込みませんでした。',
+    notWritten: 'セーブを書き込めませんでした: {0}',
+    imported: 'ファイル {0} に取り込みました。読み込むため、ゲームを始め直します。',
+    cannotAskToKeep: 'このブラウザにはセーブを残すよう頼めません。念のため書き出しておいてください。',
+    keptForGood: 'セーブは消すまでブラウザに残ります。',
+    mayDelete: 'ブラウザは空きを作るためにセーブを消すことがあります。念のため書き出しておいてください。',
+    didNotSay: 'ブラウザはセーブを残すかどうか答えませんでした。念のため書き出しておいてください。',
+    fileNotLoaded: '{0} を読み込めませんでした',
   },
   en: {
     loading: 'Loading…',
@@ -66,5 +84,22 @@ var MilteaWords = {
     canvas: 'a 2D canvas',
     and: ', ',
     noAudio: 'This browser has no Web Audio: the game plays without sound.',
+    loaded: '{0} MB',
+    exportSaves: 'export saves',
+    importInto: 'import a save into file',
+    noSaveYet: 'There is no save to export yet.',
+    exported: 'Exported {0} (the desktop game reads them from its save folder).',
+    importElsewhere: 'The game is open in another tab: bring the save there.',
+    notStarted: 'The game has not started yet.',
+    notASave: 'That is not a save the game can load: {0}',
+    replaceSave: 'File {0} holds a save already. Replace it?',
+    nothingImported: 'Nothing was imported.',
+    notWritten: 'The save could not be written: {0}',
+    imported: 'Imported into file {0}; the game starts again to read it.',
+    cannotAskToKeep: 'This browser cannot be asked to keep the saves: export them to be safe.',
+    keptForGood: 'The browser keeps the saves until you delete them.',
+    mayDelete: 'The browser may delete the saves to make room: export them to be safe.',
+    didNotSay: 'The browser did not say whether it keeps the saves: export them to be safe.',
+    fileNotLoaded: '{0} could not be loaded',
   },
 };

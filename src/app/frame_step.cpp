@@ -236,14 +236,16 @@ bool FrameStep::AnswerMenu(const WindowRequests& r) {
 // intervals so they do not drift; after a stall the loop catches up a few
 // ticks at most and then starts counting afresh. A window that lost the focus
 // (when the settings say so) runs none.
+int FrameStep::MsUntilDue() const {
+  const std::uint64_t now = platform_.NowMs();
+  std::uint64_t until = now + static_cast<std::uint64_t>(schedule_.WaitMs(Clock(now)));
+  if (note_until_ != 0) until = std::min(until, note_until_);
+  return until > now ? static_cast<int>(until - now) : 0;
+}
+
 bool FrameStep::Step(bool may_wait) {
   std::uint64_t now = platform_.NowMs();
-  int wait = 0;
-  if (may_wait) {
-    std::uint64_t until = now + static_cast<std::uint64_t>(schedule_.WaitMs(Clock(now)));
-    if (note_until_ != 0) until = std::min(until, note_until_);
-    wait = until > now ? static_cast<int>(until - now) : 0;
-  }
+  const int wait = may_wait ? MsUntilDue() : 0;
   WindowRequests requests;
   if (!platform_.HandleEvents(wait, Shown(), &requests)) return false;
   if (!AnswerMenu(requests)) return false;

@@ -1,10 +1,10 @@
 // The desktop's loop, one pass at a time: the window's events in, the ticks
 // that are due run, the frame out. The desktop calls it over and over, letting
-// it wait for the next deadline; a browser page can call it once per animation
-// frame without waiting. Around the game, what a desktop player expects of the
-// window: volumes, screenshots, fullscreen, pausing in the background, a
-// recording or a replay of the keys, and settings that stay. None of it reaches
-// inside a tick.
+// it wait for the next deadline; a browser page calls it without waiting,
+// woken by a timer when MsUntilDue says the next tick or note is due. Around
+// the game, what a desktop player expects of the window: volumes, screenshots,
+// fullscreen, pausing in the background, a recording or a replay of the keys,
+// and settings that stay. None of it reaches inside a tick.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,9 @@ class FrameStep {
   // closed, the player confirmed the menu's quit question or pressed Ctrl+Q,
   // or a key was pressed on the ending's last screen.
   bool Step(bool may_wait);
+  // Milliseconds from now until the next tick or note is due (0: due now):
+  // how long a loop that is woken rather than waiting may sleep.
+  int MsUntilDue() const;
 
   // Timer ticks run so far; tick 1 is the boot step.
   std::int64_t Ticks() const { return tick_; }

@@ -1,6 +1,8 @@
 // The game in a browser page: the player's settings and saves from the
-// page's storage, the game started, then one frame step (app/frame_step.h)
-// per animation frame, for as long as the page is open.
+// page's storage, the game started, then a frame step (app/frame_step.h)
+// each time the next tick or note is due, for as long as the page is open.
+// Between them the page sleeps: a game of ten ticks a second woken sixty
+// times a second would spend most of its time finding nothing to do.
 //
 // For a check, the page can replay a key file instead (arguments
 // "--replay FILE --ticks N"): as fast as it can, on a clock of its own, with
@@ -35,6 +37,9 @@ EM_JS(void, page_game_over, (), { MilteaPage.gameEnded(); });
 EM_JS(void, page_tick_time, (double ms), { MilteaPage.tickTime(ms); });
 EM_JS(void, page_trace_line, (const char* line), { MilteaPage.traceLine(UTF8ToString(line)); });
 EM_JS(void, page_replay_done, (int ticks, double ms), { MilteaPage.replayDone(ticks, ms); });
+// The page calls miltea_wake after `ms` (sooner for a key that asks the
+// window for something; not while the page is out of sight).
+EM_JS(void, page_wake_in, (int ms), { MilteaPage.wakeIn(ms); });
 // The browser's language ("ja", "en-GB"), as a locale name ("ja_JP" style)
 // for the game's choice of language.
 EM_JS(char*, page_language, (), {
@@ -84,7 +89,10 @@ struct Page {
 };
 Page* g_page = nullptr;
 
-void PlayFrame() {
+bool g_game_over = false;
+
+void PlayStep() {
+  if (g_game_over) return;
   const double started = emscripten_get_now();
   const std::int64_t ticks = g_page->loop->Ticks();
   const bool go_on = g_page->loop->Step(false);
@@ -92,9 +100,11 @@ void PlayFrame() {
   if (g_page->loop->Ticks() != ticks) page_tick_time(emscripten_get_now() - started);
   if (!go_on) {
     // The player left the ending's last screen.
-    emscripten_cancel_main_loop();
+    g_game_over = true;
     page_game_over();
+    return;
   }
+  page_wake_in(g_page->loop->MsUntilDue());
 }
 
 // A replay for a check: tick after tick, each with its trace line, in
@@ -127,6 +137,8 @@ void ReplaySlice() {
 
 }  // namespace
 
+const Game* PageGame() { return g_page == nullptr ? nullptr : g_page->game.get(); }
+
 // The game's state now, as a trace line of the tick last run with no sound
 // (app/trace.h): for a check of the page to read.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* miltea_state() {
@@ -134,6 +146,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* miltea_state() {
   if (g_page == nullptr || !g_page->loop) return "";
   line = TraceLine(*g_page->game, g_page->loop->Ticks(), {});
   return line.c_str();
+}
+
+// The page's timer (web/page.js): the next tick or note is due.
+extern "C" EMSCRIPTEN_KEEPALIVE void miltea_wake() {
+  if (g_page != nullptr && !g_page->script) PlayStep();
+}
+
+// The page has fetched a tune's rendering that player `id` waits for.
+extern "C" EMSCRIPTEN_KEEPALIVE void miltea_rendering_arrived(int id) {
+  if (g_page != nullptr) g_page->platform->RenderingArrived(id);
 }
 
 // The page's on-screen buttons (web/page.js): `key` numbers GameKey.
@@ -208,10 +230,13 @@ int Start(int argc, char** argv) {
   if (replay) page->loop->UseScript(&*page->script, std::nullopt);
   page->replay_started_ms = emscripten_get_now();
   g_page = page.release();
-  // Once per animation frame; a replay as often as the page allows, even
-  // in a tab out of sight (where animation frames stop).
-  emscripten_set_main_loop(replay ? ReplaySlice : PlayFrame, 0, false);
-  if (replay) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
+  if (!replay) {
+    page_wake_in(g_page->loop->MsUntilDue());
+    return 0;
+  }
+  // A replay as often as the page allows, even in a tab out of sight.
+  emscripten_set_main_loop(ReplaySlice, 0, false);
+  emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 1);
   return 0;
 }
 

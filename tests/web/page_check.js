@@ -223,6 +223,51 @@ async function replay(browser, name) {
               `(${(done.ticks * 100 / done.ms).toFixed(0)}x real time, with a trace line a tick)`);
 }
 
+// A server of the page of its own, which a check may stop
+// (MILTEA_SERVE: the command, MILTEA_PAGE_DIR: the folder).
+async function ownServer() {
+  const [program, ...args] = (process.env.MILTEA_SERVE || 'python3 tools/web/serve.py').split(' ');
+  const server = require('child_process').spawn(program, [...args, process.env.MILTEA_PAGE_DIR || 'build-web/page', '0'],
+                                                {stdio: ['ignore', 'pipe', 'inherit']});
+  const address = await new Promise((resolve, reject) => {
+    let said = '';
+    server.stdout.on('data', (d) => {
+      said += d;
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(said);
+      if (m) resolve(m[0]);
+    });
+    server.on('exit', () => reject(new Error(`the server stopped at once: ${said}`)));
+  });
+  return {address, stop: () => new Promise((resolve) => { server.on('exit', resolve); server.kill(); })};
+}
+
+// An HTTP GET from Node: the status, the headers and the body as it came.
+function fetchRaw(address, headers) {
+  return new Promise((resolve, reject) => {
+    require('http').get(address, {headers}, (response) => {
+      const parts = [];
+      response.on('data', (d) => parts.push(d));
+      response.on('end', () => resolve({status: response.statusCode, headers: response.headers, body: Buffer.concat(parts)}));
+    }).on('error', reject);
+  });
+}
+
+// The entries of a zip file that stores them as they are: {name: Buffer}.
+function storedZipEntries(zip) {
+  const entries = {};
+  for (let at = 0; zip.readUInt32LE(at) === 0x04034B50;) {
+    const method = zip.readUInt16LE(at + 8), size = zip.readUInt32LE(at + 18), nameLength = zip.readUInt16LE(at + 26);
+    const extra = zip.readUInt16LE(at + 28);
+    expect(method === 0, `a zip entry compressed by method ${method}`);
+    const name = zip.subarray(at + 30, at + 30 + nameLength).toString();
+    const start = at + 30 + nameLength + extra;
+    entries[name] = zip.subarray(start, start + size);
+    at = start + size;
+  }
+  return entries;
+}
+const kContinueKeys = 'seed 1\n1 Z\n2 -\n3 Z\n4 -\n5 DOWN\n6 -\n7 Z\n8 -\n9 Z\n10 -\n20 RIGHT\n60 -\n';
+
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'miltea-chromium-'));
   const browser = await puppeteer.launch({
@@ -401,7 +446,7 @@ async function main() {
       ['a Japanese browser', '', 'ja-JP', null, 'ja'],
       ['a Japanese browser whose settings say English', '', 'ja-JP', 'en', 'en'],
     ]) {
-      await check(`the page's words in ${name}: footer, buttons, touch labels, cover and notices in ` +
+      await check(`the page's words in ${name}: footer, buttons, touch labels, cover, saves and notices in ` +
                   (language === 'ja' ? 'Japanese' : 'English'), async () => {
         const {context, page} = await freshPage(browser);
         await page.evaluateOnNewDocument((l) => {
@@ -420,7 +465,10 @@ async function main() {
           await page.reload();
           await gameStarted(page, 'the game starting again');
         }
+        // The browser's answer to the page's asking to keep its storage.
+        await waitFor(page, () => document.getElementById('kept').textContent !== '', 'the storage notice');
         const said = await page.evaluate(() => {
+          MilteaPage.exportSaves();  // none yet: said so
           MilteaPage.storageProblem('QuotaExceededError');
           MilteaPage.savesNotKept('QuotaExceededError');
           MilteaPage.gameEnded();
@@ -430,7 +478,9 @@ async function main() {
                   fullscreen: text('#fullscreen'), mute: text('#mute'), credits: text('a[href="credits.html"]'),
                   storage: text('#storage'), unkept: text('#unkept'), message: text('#message'),
                   cover: document.getElementById('cover').hidden ? '' : text('#cover'),
-                  jump: text('#touch button.z'), sword: text('#touch button.x'), pause: text('#touch button.space')};
+                  jump: text('#touch button.z'), sword: text('#touch button.x'), pause: text('#touch button.space'),
+                  exportSaves: text('#export-saves'), importSave: text('#saves label'), savesNote: text('#saves-note'),
+                  kept: text('#kept')};
         });
         await context.close();
         expect(said.lang === language, `the page is marked lang="${said.lang}"`);
@@ -630,16 +680,20 @@ async function main() {
     });
 
     // A server that lacks one of the page's files: the page says which.
-    for (const [file, named] of [['miltea.data', /miltea\.data/], ['miltea.wasm', /wasm/], ['miltea.js', /miltea\.js/]]) {
+    for (const [file, says] of [['miltea.data', /miltea\.[0-9a-f]*\.?data/], ['miltea.wasm', /wasm/],
+                                ['miltea.js', /miltea\.js/]]) {
       await check(`a page whose ${file} does not arrive says so`, async () => {
         const {context, page} = await freshPage(browser);
         await page.setRequestInterception(true);
-        page.on('request', (r) => (r.url().endsWith('/' + file) ? r.respond({status: 404, body: ''}) : r.continue()));
+        // Under its versioned name (miltea.0123456789ab.data).
+        const [stem, ext] = file.split('.');
+        const named = new RegExp(`/${stem}\\.[0-9a-f]{12}\\.${ext}$`);
+        page.on('request', (r) => (named.test(r.url()) ? r.respond({status: 404, body: ''}) : r.continue()));
         await page.goto(url);
         await waitFor(page, () => document.getElementById('message').className === 'error', 'an error shown', 20000);
         const said = await page.$eval('#message', (e) => e.textContent);
         await context.close();
-        expect(named.test(said) && !/ASSERTIONS/.test(said), `the page says "${said}"`);
+        expect(says.test(said) && !/ASSERTIONS/.test(said), `the page says "${said}"`);
       });
     }
 
@@ -894,6 +948,222 @@ async function main() {
       expect(stillStopped === stopped[0], `ticks ran while the page had no focus: ${stopped[0]} to ${stillStopped}`);
       expect(stopped[1] !== 'ミルテア', `the title does not say the game is paused: "${stopped[1]}"`);
       expect(goesOn > stillStopped, 'the game did not go on once the focus was back');
+    });
+    await check('the page is light: fonts cut to what the game draws, tunes after the first frame, and files ' +
+                'compressed where the browser accepts it', async () => {
+      const index = await fetchRaw(url, {});
+      const names = JSON.parse(/window\.milteaFiles = (\{.*?\});<\/script>/.exec(index.body.toString())[1]).names;
+      // The fonts inside miltea.data: a few hundred glyphs, not CP932's 7,000.
+      const {context, page} = await freshPage(browser);
+      await page.goto(url);
+      await gameStarted(page);
+      const fontBytes = await page.evaluate(() => ['miltea-gothic.ttf', 'miltea-pgothic.ttf']
+        .map((n) => FS.stat('/data/fonts/' + n).size).reduce((a, b) => a + b, 0));
+      expect(fontBytes < 400000, `the fonts are ${fontBytes} bytes`);
+      const before = await page.evaluate(() => MilteaPage.fetchedBeforeFirstFrame);
+      expect(before.some((n) => /miltea\.\w+\.data$/.test(n)) && !before.some((n) => /music_/.test(n)),
+             `fetched before the first frame: ${before.map((n) => n.replace(/.*\//, ''))}`);
+      await waitFor(page, () => MilteaPage.renderingsArrived === 4, 'the four tunes arriving', 20000);
+      await context.close();
+      const wasm = url + names['miltea.wasm'];
+      for (const [what, file, accept, coding] of [
+        ['the program, to a browser taking gzip', wasm, 'gzip', 'gzip'],
+        ['the program, to one taking brotli too', wasm, 'gzip, deflate, br', /br|gzip/],
+        ['the program, to one taking nothing', wasm, '', undefined],
+        ['the program, to one refusing gzip', wasm, 'gzip;q=0', undefined],
+        ['the page itself', url, 'gzip', 'gzip'],
+        ['a tune, compressed already', url + names['music_a.ogg'], 'gzip, br', undefined],
+      ]) {
+        const got = await fetchRaw(file, accept ? {'Accept-Encoding': accept} : {});
+        const sent = got.headers['content-encoding'];
+        expect(got.status === 200, `${what}: HTTP ${got.status}`);
+        expect(coding instanceof RegExp ? coding.test(sent) : sent === coding, `${what}: sent as "${sent}"`);
+        if (sent === 'gzip') {
+          const plain = require('zlib').gunzipSync(got.body);
+          expect(Number(got.headers['content-length']) === got.body.length && plain.length > got.body.length,
+                 `${what}: ${got.body.length} bytes that unpack to ${plain.length}`);
+        }
+      }
+    });
+
+    await check('the loading bar counts the bytes as they arrive, and goes with the first frame', async () => {
+      const {context, page} = await freshPage(browser);
+      const cdp = await page.createCDPSession();
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 20, downloadThroughput: 4e6 / 8, uploadThroughput: 4e6 / 8});
+      await page.evaluateOnNewDocument(() => {
+        window.milteaBar = [];
+        const watch = setInterval(() => {
+          const bar = document.getElementById('loading-bar');
+          if (!bar) return;
+          const box = document.getElementById('loading');
+          window.milteaBar.push({shown: !box.hidden, value: bar.value, max: bar.max,
+                                 text: document.getElementById('loading-text').textContent});
+          if (window.MilteaPage && MilteaPage.firstFrameMs) clearInterval(watch);
+        }, 50);
+      });
+      await page.goto(url);
+      await waitFor(page, () => window.MilteaPage && MilteaPage.firstFrameMs, 'the first frame', 60000);
+      const seen = await page.evaluate(() => window.milteaBar);
+      const hiddenAfter = await page.$eval('#loading', (e) => e.hidden);
+      await context.close();
+      const shown = seen.filter((s) => s.shown);
+      const values = [...new Set(shown.map((s) => s.value))];
+      expect(values.length >= 4, `the bar showed ${values.length} different amounts: ${values.join(', ')}`);
+      expect(values.every((v, i) => i === 0 || v >= values[i - 1]), `the bar went back: ${values.join(', ')}`);
+      expect(shown.every((s) => s.value <= s.max && s.max > 500000), `the bar's total: ${shown.map((s) => s.max)}`);
+      expect(/MB/.test(shown[shown.length - 1].text), `the bar says "${shown[shown.length - 1].text}"`);
+      expect(hiddenAfter, 'the bar stays over the game');
+    });
+
+    await check('the idle title wakes for its ticks only (not every animation frame), and no tick is late', async () => {
+      const {context, page} = await freshPage(browser);
+      await page.goto(url);
+      await gameStarted(page);
+      await sleep(1000);
+      const before = await page.evaluate(() => ({wakes: MilteaPage.wakes, tick: Module.milteaState().tick,
+                                                 frames: MilteaPage.frames, at: performance.now()}));
+      await sleep(5000);
+      const after = await page.evaluate(() => ({wakes: MilteaPage.wakes, tick: Module.milteaState().tick,
+                                                frames: MilteaPage.frames, at: performance.now()}));
+      await context.close();
+      const seconds = (after.at - before.at) / 1000, ticks = after.tick - before.tick;
+      const wakes = after.wakes - before.wakes, frames = after.frames - before.frames;
+      expect(Math.abs(ticks - seconds * 10) <= 2, `${ticks} ticks in ${seconds.toFixed(2)} s`);
+      expect(wakes <= ticks + 5, `${wakes} wakes for ${ticks} ticks`);
+      expect(frames <= ticks, `${frames} frames drawn for ${ticks} ticks`);
+    });
+
+    await check('the page asks the browser to keep its storage and says what it answered', async () => {
+      for (const [granted, says] of [[true, /keeps the saves/], [false, /may delete the saves/]]) {
+        const {context, page} = await freshPage(browser);
+        await page.evaluateOnNewDocument((granted) => {
+          window.milteaAskedToKeep = 0;
+          navigator.storage.persist = () => { window.milteaAskedToKeep++; return Promise.resolve(granted); };
+        }, granted);
+        await page.goto(url);
+        await gameStarted(page);
+        const asked = await page.evaluate(() => window.milteaAskedToKeep);
+        const said = await page.$eval('#kept', (e) => e.textContent);
+        await context.close();
+        expect(asked === 1, `asked ${asked} times`);
+        expect(says.test(said), `granted ${granted}: the page says "${said}"`);
+      }
+    });
+
+    await check('after one visit the game starts and plays with the server stopped, and its saves stay', async () => {
+      const server = await ownServer();
+      const {context, page} = await freshPage(browser);
+      try {
+        await page.goto(server.address);
+        await gameStarted(page);
+        await putStored(page, {'/player/saves/wbn1.usr': 'kept offline'});
+        // Everything kept once the service worker has taken over.
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null ||
+                                          navigator.serviceWorker.ready.then(() => false), {timeout: 20000});
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await waitFor(page, () => MilteaPage.renderingsArrived === 4, 'the four tunes arriving', 20000);
+        const manifest = await page.evaluate(async () => {
+          const m = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+          const icons = await Promise.all(m.icons.map(async (i) => (await fetch(i.src)).headers.get('content-type')));
+          return {m, icons};
+        });
+        expect(manifest.m.start_url && manifest.m.display === 'standalone', `the manifest: ${JSON.stringify(manifest.m)}`);
+        expect(JSON.stringify(manifest.m.icons.map((i) => i.sizes)) === '["192x192","512x512"]' &&
+               manifest.icons.every((t) => t === 'image/png'), `the icons: ${JSON.stringify(manifest.m.icons)}`);
+      } finally {
+        await server.stop();
+      }
+      expect((await fetchRaw(server.address, {}).catch(() => 'refused')) === 'refused', 'the server still answers');
+      await page.reload();
+      await gameStarted(page, 'the game starting with the server stopped');
+      await startNewGame(page, async () => { await page.keyboard.press('KeyZ'); await sleep(600); });
+      await waitFor(page, () => MilteaPage.renderingsArrived === 4, 'the tunes arriving from what was kept', 20000);
+      const stored = await storedFiles(page);
+      await context.close();
+      expect(stored['/player/saves/wbn1.usr'] === hex('kept offline'), `the saves after: ${Object.keys(stored)}`);
+    });
+
+    await check('saves: exported as one zip of the files as they are, which the native game loads and plays on; ' +
+                'an import refused where the game would refuse it', async () => {
+      const keys = fs.readFileSync(path.join(keysDir, 'saved.keys'), 'utf8');
+      const {context, page} = await freshPage(browser, {keys, ticks: 2500, keepSaves: true});
+      await page.goto(url);
+      await waitFor(page, () => window.MilteaPage && MilteaPage.replay, 'the replay up to the first save', 120000);
+      await settled(page);
+      await page.close();
+      const player = await context.newPage();
+      const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'miltea-downloads-'));
+      try {
+        const cdp = await player.createCDPSession();
+        await cdp.send('Page.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+        await player.goto(url);
+        await gameStarted(player);
+        await player.click('#export-saves');
+        const zipPath = path.join(downloads, 'miltea-saves.zip');
+        for (let n = 0; n < 100 && !fs.existsSync(zipPath); n++) await sleep(100);
+        const entries = storedZipEntries(fs.readFileSync(zipPath));
+        const stored = await storedFiles(player);
+        expect(JSON.stringify(Object.keys(entries)) === '["wbn0.usr"]', `the zip holds ${Object.keys(entries)}`);
+        expect(entries['wbn0.usr'].length === 239 &&
+               entries['wbn0.usr'].toString('hex') === stored['/player/saves/wbn0.usr'], 'the zip\'s save is not the page\'s');
+
+        // The native game loads it from its save folder and plays on.
+        const saves = path.join(downloads, 'saves');
+        fs.mkdirSync(saves);
+        fs.writeFileSync(path.join(saves, 'wbn0.usr'), entries['wbn0.usr']);
+        fs.writeFileSync(path.join(downloads, 'continue.keys'), kContinueKeys);
+        const sim = process.env.MILTEA_NATIVE_SIM || 'build/miltea-sim';
+        const trace = require('child_process').execFileSync(sim, ['--ticks', '80', '--keys', path.join(downloads, 'continue.keys'),
+          '--data', path.join(path.dirname(sim), 'data'), '--saves', saves, '--trace', '-']).toString().trim().split('\n')
+          .map((line) => JSON.parse(line));
+        const saved = entries['wbn0.usr'];
+        const loaded = trace[9], last = trace[trace.length - 1];
+        expect(loaded.GameMode === kPlay && loaded.RoomX === saved.readInt32LE(0) && loaded.RoomY === saved.readInt32LE(4) &&
+               loaded.StoryStage === saved.readInt32LE(16), `natively, tick 10: ${JSON.stringify(loaded).slice(0, 200)}`);
+        expect(last.GameMode === kPlay && last.HeroX > loaded.HeroX, `natively the hero did not walk on: ${last.HeroX}`);
+
+        // Imports: what the game refuses takes no file; a sound save does.
+        const bring = (bytes, slot, answered = true) => player.evaluate(async (bytes, slot, answered) => {
+          const input = document.getElementById('import-file');
+          document.getElementById('import-slot').value = String(slot);
+          const file = new File([new Uint8Array(bytes)], 'wbn.usr');
+          const list = new DataTransfer();
+          list.items.add(file);
+          input.files = list.files;
+          input.dispatchEvent(new Event('change'));
+          if (!answered) return '';  // the page starts again
+          await new Promise((r) => setTimeout(r, 300));
+          return document.getElementById('saves-note').textContent;
+        }, Array.from(bytes), slot, answered);
+        const outOfRange = Buffer.from(saved);
+        outOfRange.writeInt32LE(99, 0);  // RoomX beyond the world
+        for (const [what, bytes, says] of [
+          ['a short file', saved.subarray(0, 100), /shorter than a save/],
+          ['a room beyond the world', outOfRange, /not a save the game can load/],
+          ['an empty file', Buffer.alloc(0), /shorter than a save/],
+        ]) {
+          const said = await bring(bytes, 2);
+          expect(says.test(said), `${what}: the page says "${said}"`);
+        }
+        let dialogs = 0;
+        player.on('dialog', (d) => { dialogs++; d.dismiss(); });
+        const kept = await bring(outOfRange.fill(0x41), 0);  // over file 1, and refused before any question
+        expect(dialogs === 0 && /not a save/.test(kept), `over a save: "${kept}", ${dialogs} questions`);
+        const declined = await bring(saved, 0);  // a sound save over file 1: asked, and declined
+        expect(dialogs === 1 && /Nothing was imported/.test(declined), `declined: "${declined}"`);
+        await Promise.all([player.waitForNavigation(), bring(saved, 2, false)]);
+        await gameStarted(player, 'the game starting again after the import');
+        const after = await state(player);
+        const storedAfter = await storedFiles(player);
+        expect(JSON.stringify(after.SaveExists) === '[1,0,1]', `SaveExists after the import: ${after.SaveExists}`);
+        expect(storedAfter['/player/saves/wbn2.usr'] === saved.toString('hex') &&
+               storedAfter['/player/saves/wbn0.usr'] === saved.toString('hex'), 'the imported save is not as brought');
+      } finally {
+        await Promise.race([context.close(), sleep(5000)]);
+        fs.rmSync(downloads, {recursive: true, force: true});
+      }
     });
   } finally {
     await browser.close();

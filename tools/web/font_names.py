@@ -28,7 +28,7 @@ def main() -> int:
     font = TTFont(source)
     names = font["name"]
     version = font["head"].fontRevision
-    description = (f"{family}: {original} cut down to the characters CP932 holds, for the ミルテア page; "
+    description = (f"{family}: {original} cut down to the characters the ミルテア page draws; "
                    "under the IPA Font License (IPA_Font_License.txt)")
     for record in list(names.names):
         key = (record.platformID, record.platEncID, record.langID)

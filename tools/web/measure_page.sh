@@ -8,11 +8,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=build-web
+page_dir=${PAGE:-$build/page}
 [ -d $build/npm/node_modules/puppeteer-core ] || { echo "run ./run web test first" >&2; exit 1; }
 echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start; $(chromium --version 2>/dev/null || true)"
-python3 tools/web/page_sizes.py $build/page
+python3 tools/web/page_sizes.py "$page_dir"
 log=$(mktemp -p $build measure-serve.XXXXXX)
-python3 tools/web/serve.py $build/page 0 >"$log" 2>&1 &
+serve_python=python3
+if /usr/bin/python3 -c 'import brotli' 2>/dev/null; then serve_python=/usr/bin/python3; fi
+$serve_python tools/web/serve.py "$page_dir" 0 >"$log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; rm -f "$log"' EXIT
 url=""

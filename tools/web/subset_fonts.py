@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
-"""The page's two fonts: the IPA Gothic faces cut down to the characters a
-message file can hold, under names of their own.
+"""The page's two fonts: the IPA Gothic faces cut down to the characters the
+game draws, under names of their own.
 
-The game decodes its texts as CP932 (its own table, made from Python's
-codec: tools/text/cp932_table.py), so every character CP932 has, JIS X 0208
-and the NEC and IBM rows, is kept; anything else in the fonts (other scripts,
-variant forms) cannot be shown and goes. The hinting, the layout tables and
-the outline of the missing-glyph box stay, so FreeType draws every kept
-glyph exactly as from the whole font. A font so changed may not carry the
-original's name (the IPA Font License), so each is named afresh, in its name
-table (tools/web/font_names.py) and in its file name.
+The game draws the lines of its two message files (CP932, decoded by its own
+table, made from Python's codec: tools/text/cp932_table.py), the words of
+its menus and captions (the words tables, UTF-8 string literals), the names
+of keys and numbers (printable ASCII), and U+30FB for a byte it cannot
+decode. Those characters are read here from the files themselves, so a
+changed message file brings its own glyphs; every other glyph goes. The
+hinting, the layout tables and the outline of the missing-glyph box stay, so
+FreeType draws every kept glyph exactly as from the whole font. A font so
+changed may not carry the original's name (the IPA Font License), so each
+is named afresh, in its name table (tools/web/font_names.py) and in its file
+name.
 
-    subset_fonts.py --pyftsubset PATH OUT_FOLDER IPAG_TTF IPAGP_TTF
+    subset_fonts.py --pyftsubset PATH --messages KAIWA... --words WORDS_CPP...
+                    OUT_FOLDER IPAG_TTF IPAGP_TTF
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -28,21 +33,22 @@ PAGE_FONTS = {
 }
 
 
-def cp932_code_points() -> set[int]:
-    points = set()
-    for byte in range(0x100):
-        try:
-            points.add(ord(bytes([byte]).decode("cp932")))
-        except UnicodeDecodeError:
-            pass
-    for lead in list(range(0x81, 0xA0)) + list(range(0xE0, 0xFD)):
-        for trail in list(range(0x40, 0x7F)) + list(range(0x80, 0xFD)):
-            try:
-                text = bytes([lead, trail]).decode("cp932")
-            except UnicodeDecodeError:
-                continue
-            points.update(ord(c) for c in text)
-    points.add(0x30FB)  # what the game shows for a byte it cannot decode
+# A C++ string literal, escapes and all (the words are written plainly).
+STRING_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+UNDECODABLE = 0x30FB  # what the game shows for a byte it cannot decode
+
+
+def drawn_code_points(message_files: list[str], words_files: list[str]) -> set[int]:
+    points = set(range(0x20, 0x7F))
+    for path in message_files:
+        with open(path, "rb") as f:
+            text = f.read().decode("cp932", errors="replace")
+        points.update(ord(c) for c in text if c >= " " and c != "\ufffd")
+    for path in words_files:
+        with open(path, encoding="utf-8") as f:
+            for literal in STRING_LITERAL.findall(f.read()):
+                points.update(ord(c) for c in literal if c >= " ")
+    points.add(UNDECODABLE)
     return points
 
 
@@ -63,6 +69,8 @@ def fonttools_python(pyftsubset: str) -> str:
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pyftsubset", default="pyftsubset")
+    parser.add_argument("--messages", nargs="+", default=[], help="the message files (CP932)")
+    parser.add_argument("--words", nargs="+", default=[], help="the words tables (C++, UTF-8)")
     parser.add_argument("out_folder")
     parser.add_argument("fonts", nargs="+")
     args = parser.parse_args()
@@ -72,7 +80,7 @@ def main() -> int:
     with tempfile.TemporaryDirectory() as work:
         unicodes = os.path.join(work, "unicodes.txt")
         with open(unicodes, "w") as out:
-            out.write("\n".join(f"U+{p:04X}" for p in sorted(cp932_code_points())) + "\n")
+            out.write("\n".join(f"U+{p:04X}" for p in sorted(drawn_code_points(args.messages, args.words))) + "\n")
         for font in args.fonts:
             name = os.path.basename(font)
             if name not in PAGE_FONTS:

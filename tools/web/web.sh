@@ -15,6 +15,10 @@ cd "$(dirname "$0")/../.."
 build=build-web
 # Debian's emcc finds its JavaScript helpers (acorn) only here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# The page is served brotli-compressed by a Python that has Debian's
+# python3-brotli, else gzipped (tools/web/serve.py).
+serve_python=python3
+if /usr/bin/python3 -c 'import brotli' 2>/dev/null; then serve_python=/usr/bin/python3; fi
 
 build_web() {
   local start=$SECONDS
@@ -79,7 +83,7 @@ test_web() {
     (cd $npm_dir && npm ci --cache "$PWD/cache" --no-audit --no-fund >/dev/null)
   fi
   cp tests/web/page_check.js $npm_dir/
-  python3 tools/web/serve.py $build/page 0 >"$work/serve.log" 2>&1 &
+  $serve_python tools/web/serve.py $build/page 0 >"$work/serve.log" 2>&1 &
   server=$!
   local url=""
   for _ in $(seq 50); do
@@ -89,7 +93,8 @@ test_web() {
   done
   [ -n "$url" ] || { cat "$work/serve.log"; echo "FAIL the page could not be served"; exit 1; }
   local page_status=0
-  node $npm_dir/page_check.js "$url" "$work/traces" tests/playthrough | tee "$work/page.log" || page_status=1
+  MILTEA_PAGE_DIR=$build/page MILTEA_SERVE="$serve_python tools/web/serve.py" MILTEA_NATIVE_SIM=build/miltea-sim \
+    node $npm_dir/page_check.js "$url" "$work/traces" tests/playthrough | tee "$work/page.log" || page_status=1
   kill "$server" 2>/dev/null || true
   server=""
   passed=$((passed + $(grep -c '^ok ' "$work/page.log" || true)))
@@ -101,7 +106,7 @@ test_web() {
 
 serve_web() {
   echo "Put the folder $build/page/ on any static web server as it is, or play it here:"
-  exec python3 tools/web/serve.py $build/page "${1:-0}"
+  exec $serve_python tools/web/serve.py $build/page "${1:-0}"
 }
 
 case "${1:-serve}" in

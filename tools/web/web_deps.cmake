@@ -21,6 +21,9 @@ target_compile_definitions(PkgConfig::XXHASH INTERFACE XXH_INLINE_ALL)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
-# The tunes' renderings at Vorbis quality 1 (about 80 kbit/s) rather than the
-# desktop's 4: a page is downloaded, and this halves its tunes.
-set(MILTEA_TUNE_QUALITY 1 CACHE STRING "The renderings' Vorbis quality (oggenc -q)")
+# The tunes' renderings at Vorbis quality 0 (about 64 kbit/s) rather than the
+# desktop's 4: a page is downloaded, and this makes its four tunes 1.65 MB
+# (2.07 at quality 1). Vorbis rather than Opus: the game checks a rendering's length by
+# its Ogg Vorbis pages (platform/ogg_pages.h), and the tunes, a synthesiser's
+# clean notes, keep their sound at that rate (doc/BENCHMARKS.md).
+set(MILTEA_TUNE_QUALITY 0 CACHE STRING "The renderings' Vorbis quality (oggenc -q)")

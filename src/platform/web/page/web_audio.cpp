@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "platform/shared/media_length.h"
 #include "platform/shared/tune_rendering.h"
@@ -14,6 +16,11 @@ EM_JS(void, page_load_sound, (int id, const char* bytes, int size, int tune), {
 });
 EM_JS(void, page_play_sound, (int id, int from_ms, int length_ms), {
   MilteaPage.playSound(id, from_ms, length_ms);
+});
+// True when the page will fetch the rendering `path` and lay it there
+// (then calling miltea_rendering_arrived with `id`).
+EM_JS(int, page_fetch_rendering, (int id, const char* path), {
+  return MilteaPage.fetchRendering(id, UTF8ToString(path)) ? 1 : 0;
 });
 EM_JS(void, page_stop_sound, (int id), { MilteaPage.stopSound(id); });
 EM_JS(void, page_set_volumes, (int music, int effects), { MilteaPage.setVolumes(music, effects); });
@@ -39,6 +46,13 @@ class WebMediaPlayer : public MediaPlayer {
     if (audio_ != nullptr) std::erase(audio_->players_, this);
   }
   void Detach() { audio_ = nullptr; }
+  int Id() const { return id_; }
+
+  void RenderingArrived() {
+    if (!waiting_) return;
+    waiting_ = false;
+    LoadRendering();
+  }
 
   void Advance(int ms) {
     if (!Playing()) return;
@@ -64,20 +78,20 @@ class WebMediaPlayer : public MediaPlayer {
     auto length = tune_ ? MidiLengthMs(*bytes, &why) : WavLengthMs(*bytes, &why);
     if (!length) throw MediaError(why);
     if (tune_) {
-      // The page has no synthesiser: a tune sounds from its rendering, and
-      // one without (a replaced MIDI file) keeps its time in silence.
-      auto rendering = TuneRenderingFor(file, *bytes, *length, &why);
-      if (!rendering) {
-        std::cerr << "miltea: " << file << ": no sound in the browser: " << why << "\n";
+      file_ = file;
+      midi_ = std::move(*bytes);
+      length_ms_ = *length;
+      std::error_code error;
+      const std::string rendering = RenderingPath(file);
+      if (!rendering.empty() && !std::filesystem::exists(rendering, error) &&
+          page_fetch_rendering(id_, rendering.c_str()) != 0) {
+        waiting_ = true;
         return *length;
       }
-      bytes = ReadWholeFile(*rendering, &why);
-      if (!bytes) {
-        std::cerr << "miltea: " << *rendering << ": " << why << "\n";
-        return *length;
-      }
+      LoadRendering();
+      return *length;
     }
-    page_load_sound(id_, bytes->data(), static_cast<int>(bytes->size()), tune_ ? 1 : 0);
+    page_load_sound(id_, bytes->data(), static_cast<int>(bytes->size()), 0);
     return *length;
   }
 
@@ -97,8 +111,35 @@ class WebMediaPlayer : public MediaPlayer {
   int BackendPosition() const override { return now_ms_; }
 
  private:
+  // Where a tune's rendering lies: beside it, .ogg for .mid.
+  static std::string RenderingPath(const std::string& midi) {
+    const std::size_t dot = midi.rfind('.'), slash = midi.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    return midi.substr(0, dot) + ".ogg";
+  }
+
+  // The page has no synthesiser: a tune sounds from its rendering, and one
+  // without (a replaced MIDI file) keeps its time in silence.
+  void LoadRendering() {
+    std::string why;
+    auto rendering = TuneRenderingFor(file_, midi_, length_ms_, &why);
+    if (!rendering) {
+      std::cerr << "miltea: " << file_ << ": no sound in the browser: " << why << "\n";
+      return;
+    }
+    auto bytes = ReadWholeFile(*rendering, &why);
+    if (!bytes) {
+      std::cerr << "miltea: " << *rendering << ": " << why << "\n";
+      return;
+    }
+    page_load_sound(id_, bytes->data(), static_cast<int>(bytes->size()), 1);
+  }
+
   WebAudio* audio_;
   int id_;
+  std::string file_, midi_;
+  int length_ms_ = 0;
+  bool waiting_ = false;
   bool tune_ = false;
   bool sounding_ = false;
   bool at_end_ = false;
@@ -117,6 +158,11 @@ void WebAudio::Advance(int ms) {
   std::vector<WebMediaPlayer*> players = players_;
   for (WebMediaPlayer* p : players)
     if (std::find(players_.begin(), players_.end(), p) != players_.end()) p->Advance(ms);
+}
+
+void WebAudio::RenderingArrived(int id) {
+  for (WebMediaPlayer* p : players_)
+    if (p->Id() == id) p->RenderingArrived();
 }
 
 void WebAudio::SetVolumes(int music, int effects) { page_set_volumes(music, effects); }

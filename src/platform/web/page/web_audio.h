@@ -3,7 +3,9 @@
 // reports it between two ticks), so the game's notify handlers run at the
 // same tick as in the simulator; the page plays the sound alongside through
 // WebAudio (web/page.js), tunes from their renderings made at build time,
-// looping at the tune's own length.
+// looping at the tune's own length. The renderings come after the page's
+// first frame (the title plays no tune): a tune opened before its rendering
+// has arrived keeps its time in silence until it does.
 #pragma once
 
 #include <memory>
@@ -31,6 +33,8 @@ class WebAudio {
   // Keeps the players' commands ("NAME OPERATION") for TakeCommands.
   void KeepCommands() { keep_commands_ = true; }
   std::vector<std::string> TakeCommands();
+  // The page has laid the rendering that player `id` waits for in its place.
+  void RenderingArrived(int id);
 
  private:
   friend class WebMediaPlayer;

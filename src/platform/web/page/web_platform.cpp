@@ -26,6 +26,9 @@ EM_JS(void, page_show_game, (), { MilteaPage.showGame(); });
 EM_JS(void, page_use_whole_scales, (int whole), { MilteaPage.useWholeScales(!!whole); });
 EM_JS(void, page_show_muted, (int muted), { MilteaPage.showMuted(!!muted); });
 EM_JS(void, page_use_language, (const char* code), { MilteaPage.useLanguage(UTF8ToString(code)); });
+// A key asked the window for something (a volume, fullscreen, the quit
+// question): answered now rather than at the next tick.
+EM_JS(void, page_wake_now, (), { MilteaPage.wakeIn(0); });
 
 namespace miltea {
 
@@ -145,6 +148,12 @@ void WebPlatform::UseBindings(const KeyBindings& bindings) {
 void WebPlatform::UseWholeScalesOnly(bool whole) { page_use_whole_scales(whole ? 1 : 0); }
 
 bool WebPlatform::OnKey(bool down, const EmscriptenKeyboardEvent& event) {
+  const bool answered = AnswerKey(down, event);
+  if (!(pending_ == WindowRequests{})) page_wake_now();
+  return answered;
+}
+
+bool WebPlatform::AnswerKey(bool down, const EmscriptenKeyboardEvent& event) {
   const std::string code = event.code;
   const std::string_view key = event.key;
   // Tab held runs the game four times as fast (and moves no focus).
@@ -205,6 +214,7 @@ void WebPlatform::OnFocus(bool gained) {
     fast_forward_held_ = false;
   }
   (gained ? pending_.focus_gained : pending_.focus_lost) = true;
+  if (!replay_) page_wake_now();
 }
 
 void WebPlatform::LatchKeys() {

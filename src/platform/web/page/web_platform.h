@@ -57,6 +57,8 @@ class WebPlatform : public DesktopPlatform {
   void DrawReplayPicture();
   // The media commands made since the last call (a replay's trace).
   std::vector<std::string> TakeSoundLog() { return audio_.TakeCommands(); }
+  // A tune's rendering has arrived (web_audio.h).
+  void RenderingArrived(int id) { audio_.RenderingArrived(id); }
 
   bool KeyDown(int virtual_key) override { return keys_.KeyDown(virtual_key); }
   std::uint8_t JoyState(int input) override { return keys_.JoyState(input); }
@@ -90,6 +92,7 @@ class WebPlatform : public DesktopPlatform {
   void ToggleMute() { pending_.toggle_mute = true; }
 
  private:
+  bool AnswerKey(bool down, const EmscriptenKeyboardEvent& event);
   void PollPad();
 
   bool replay_;
